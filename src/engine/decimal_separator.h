@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+
+class QCoreApplication;
+
+// The decimal separator of the user's regional setting: read at start and
+// again whenever the application is told that the locale has changed.
+class DecimalSeparator
+{
+public:
+    static QChar current();
+
+    // Reads the setting again.
+    static void refresh();
+
+    // Re-reads the setting on every locale change the application receives.
+    static void watch(QCoreApplication &application);
+};

@@ -1,0 +1,340 @@
+#include "engine/exercise_page.h"
+
+#include "engine/decimal_separator.h"
+#include "pictures/picture_control.h"
+#include "shell/navigation.h"
+#include "shell/text_label.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace {
+
+using style::Weight;
+
+constexpr std::array boxColumns{128, 192, 264, 336, 400};
+constexpr int valueRowPitch = 16;
+constexpr int valueVerdictPitch = 20;
+constexpr int rightVerdictLeft = 504;
+constexpr int wrongVerdictLeft = 584;
+
+// Label numbers of the step rows' captions and right verdicts.
+constexpr std::array stepCaptionLabels{14, 23, 26};
+constexpr std::array stepRightLabels{21, 24, 27};
+
+// Caption and value labels of results 1 to 3; the third borrows the names
+// of the third value row, which a page with three results does not have.
+constexpr std::array<std::array<int, 2>, 3> resultLabels{{{30, 31}, {32, 33}, {5, 8}}};
+constexpr int resultsInUsualBlock = 2;
+
+QString name(const char *kind, int number)
+{
+    return QString::fromLatin1(kind) + QString::number(number);
+}
+
+QString rightVerdictText(int labelNumber)
+{
+    return labelNumber == 27 ? QStringLiteral("SPRAVNĚ") : QStringLiteral("SPRÁVNĚ");
+}
+
+int firstBoxOfValueRow(int row)
+{
+    return 5 * (row - 1) + 1;
+}
+
+int firstBoxOfStep(int step)
+{
+    return 15 + 5 * (step - 1) + 1;
+}
+
+} // namespace
+
+Symbol pictureSymbol(const QString &control, QRect geometry, const QString &picture)
+{
+    return {control, geometry, picture, {}};
+}
+
+Symbol letterSymbol(const QString &control, QRect geometry, const QString &letter, int pixelSize,
+                    Weight weight)
+{
+    return {control, geometry, {}, letter, pixelSize, weight};
+}
+
+std::array<Symbol, 5> usualSymbols(int row, int top)
+{
+    const auto lambda = [top](const char *control, int left) {
+        return pictureSymbol(control, {left, top, 9, 17}, "PicSymLambda");
+    };
+    const auto alpha = [top](const char *control, int left) {
+        return pictureSymbol(control, {left, top, 15, 17}, "PicSymAlpha");
+    };
+    const auto letterR = [top](const char *control, int left) {
+        return letterSymbol(control, {left, top, 10, 16}, "R", 13);
+    };
+    const auto letterF = [top](const char *control, int left) {
+        return letterSymbol(control, {left, top, 8, 16}, "F", 13);
+    };
+    const auto letterf = [top](const char *control, int left) {
+        return letterSymbol(control, {left, top, 5, 16}, "f", 15, Weight::Bold);
+    };
+    switch (row) {
+    case 1:
+        return {lambda("Image1", 152), letterSymbol("Label6", {216, top, 3, 16}, "t", 15),
+                pictureSymbol("Image2", {288, top, 17, 17}, "PicSymTs"),
+                pictureSymbol("Image3", {360, top, 17, 17}, "PicSymTalpha"),
+                alpha("Image4", 425)};
+    case 2:
+        return {alpha("Image8", 153), letterR("Label7", 216), letterf("Label11", 288),
+                lambda("Image7", 360), letterF("Label10", 424)};
+    default:
+        return {letterF("Label9", 152), lambda("Image6", 216), alpha("Image5", 289),
+                letterR("Label8", 360), letterf("Label12", 424)};
+    }
+}
+
+ExercisePage::ExercisePage(const ExerciseDefinition &definition)
+    : Page(definition.window)
+    , m_definition(definition)
+{
+    addHeader();
+    for (std::size_t i = 0; i < definition.valueRows.size(); ++i)
+        addValueRow(int(i) + 1, definition.valueRows[i]);
+    addLabel(13, QStringLiteral("Přiřaďte jednotlivým krokům řešení vztahy"),
+             definition.stepInstruction, 13, style::font(11, Weight::Bold), style::white);
+    for (std::size_t i = 0; i < definition.stepRows.size(); ++i)
+        addStepRow(int(i) + 1, definition.stepRows[i]);
+    addResults();
+    addButtons();
+    applyTabOrder();
+    reset();
+}
+
+void ExercisePage::addHeader()
+{
+    addLabel(1, QStringLiteral("Zadání %1").arg(m_definition.number), {8, 8}, 20,
+             style::font(16, Weight::Bold), style::yellow);
+
+    addMemo("Memo1", m_definition.statement, QRect({24, 32}, m_definition.statementSize), 13);
+
+    addLabel(2,
+             QStringLiteral("Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "
+                            "značku spolehlivostní veličiny"),
+             {24, m_definition.valueRowsTop - 24}, 13, style::font(11, Weight::Bold), style::white);
+}
+
+void ExercisePage::addValueRow(int row, const ValueRow &definition)
+{
+    const int top = m_definition.valueRowsTop + valueRowPitch * (row - 1);
+    addLabel(2 + row, definition.given, {24, top}, 16, style::font(13), style::white);
+
+    std::array<QCheckBox *, 5> group;
+    for (int i = 0; i < 5; ++i) {
+        group[i] = addBox(firstBoxOfValueRow(row) + i, {boxColumns[i], top, 17, 17});
+        const Symbol &symbol = definition.symbols[i];
+        if (symbol.picture.isEmpty()) {
+            auto *letter = new TextLabel(symbol.control, symbol.letter, symbol.geometry.topLeft(),
+                                         symbol.geometry.height(),
+                                         style::font(symbol.letterPixelSize, symbol.letterWeight),
+                                         style::white, this);
+            letter->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else {
+            auto *picture = new PictureControl(symbol.picture, this);
+            picture->setObjectName(symbol.control);
+            picture->setGeometry(symbol.geometry);
+        }
+    }
+    addGroup(group);
+
+    const int verdictTop = m_definition.valueRowsTop + valueVerdictPitch * (row - 1);
+    addJudgedRow(definition.rightBox, 15 + 2 * (row - 1), {rightVerdictLeft, verdictTop},
+                 {wrongVerdictLeft, verdictTop});
+}
+
+void ExercisePage::addStepRow(int step, const StepRow &definition)
+{
+    const int captionDrop = step < 3 ? 24 : 32;
+    addLabel(stepCaptionLabels[step - 1], QStringLiteral("%1. krok").arg(step),
+             {m_definition.stepCaptionLeft, definition.boxesTop - captionDrop}, 13,
+             style::font(11), style::white);
+
+    std::array<QCheckBox *, 5> group;
+    for (int i = 0; i < 5; ++i) {
+        const StepChoice &choice = definition.choices[i];
+        group[i] = addBox(firstBoxOfStep(step) + i,
+                          {choice.boxLeft, definition.boxesTop + choice.boxDrop, 17, choice.boxHeight});
+        auto *picture = new PictureControl(choice.pictureName, this);
+        picture->setObjectName(name("Image", 9 + 5 * (step - 1) + i));
+        picture->setGeometry(choice.picture);
+    }
+    addGroup(group);
+
+    const int left = m_definition.stepVerdictLeft;
+    const int top = definition.boxesTop;
+    const QPoint wrongAt = step == 1 ? QPoint(left + 2, top + 14) : QPoint(left, top + 16);
+    addJudgedRow(definition.rightBox, stepRightLabels[step - 1], {left, top - 8}, wrongAt);
+}
+
+void ExercisePage::addResults()
+{
+    const int headingTop = m_definition.buttonsTop - 40;
+    m_resultsHeading = addLabel(29, QStringLiteral("Výsledky"), {24, headingTop}, 13,
+                                style::font(11, Weight::Bold), style::yellow);
+    for (std::size_t i = 0; i < m_definition.results.size(); ++i) {
+        const int top = headingTop + 24 * int(i + 1);
+        const auto [captionNumber, valueNumber] = resultLabels[i];
+        TextLabel *caption = addLabel(captionNumber, m_definition.results[i].caption, {24, top},
+                                      13, style::font(11), style::white);
+        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {240, top}, 13,
+                                    style::font(11, Weight::Bold), style::white);
+        m_results.push_back({caption, value});
+    }
+}
+
+void ExercisePage::addButtons()
+{
+    const int top = m_definition.buttonsTop;
+    m_checkButton = addButton("Button3", QStringLiteral("Kontrola řešení příkladu"), {464, top, 137, 33});
+    QPushButton *toList = addButton("Button2", QStringLiteral("Zpět na zadání příkladů"), {608, top, 145, 33});
+    QPushButton *toMain = addButton("Button1", QStringLiteral("Zpět na hlavní stránku"), {760, top, 137, 33});
+    connect(m_checkButton, &QPushButton::clicked, this, &ExercisePage::Button3Click);
+    connect(toList, &QPushButton::clicked, this, &ExercisePage::Button2Click);
+    connect(toMain, &QPushButton::clicked, this, &ExercisePage::Button1Click);
+}
+
+void ExercisePage::applyTabOrder()
+{
+    QStringList order = m_definition.tabOrder;
+    if (order.isEmpty()) {
+        order = {QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("Memo1")};
+        for (const auto &group : m_groups) {
+            for (QCheckBox *box : group)
+                order << box->objectName();
+        }
+        order << QStringLiteral("Button3");
+    }
+    QList<QWidget *> widgets;
+    for (const QString &control : order)
+        widgets << findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    setTabOrder(widgets);
+}
+
+TextLabel *ExercisePage::addLabel(int number, const QString &caption, QPoint topLeft, int height,
+                                  const QFont &font, const QColor &colour)
+{
+    return new TextLabel(name("Label", number), caption, topLeft, height, font, colour, this);
+}
+
+QCheckBox *ExercisePage::addBox(int number, const QRect &geometry)
+{
+    auto *box = new QCheckBox(name("CheckBox", number), this);
+    box->setObjectName(name("CheckBox", number));
+    box->setGeometry(geometry);
+    return box;
+}
+
+void ExercisePage::addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QPoint wrongAt)
+{
+    const QFont font = style::font(11, Weight::Bold);
+    TextLabel *right = addLabel(rightLabel, rightVerdictText(rightLabel), rightAt, 13, font, style::yellow);
+    TextLabel *wrong = addLabel(rightLabel + 1, QStringLiteral("ŠPATNĚ"), wrongAt, 13, font, style::red);
+    auto *box = findChild<QCheckBox *>(name("CheckBox", rightBox), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(box);
+    m_rows.push_back({box, right, wrong});
+}
+
+void ExercisePage::addGroup(const std::array<QCheckBox *, 5> &group)
+{
+    m_groups.push_back(group);
+    for (QCheckBox *box : group) {
+        connect(box, &QCheckBox::clicked, this, [this, group, box](bool ticked) {
+            if (ticked)
+                applyChoiceRule(group, box);
+        });
+    }
+}
+
+void ExercisePage::applyChoiceRule(const std::array<QCheckBox *, 5> &group, QCheckBox *ticked)
+{
+    for (QCheckBox *box : group) {
+        if (box != ticked)
+            box->setChecked(false);
+    }
+}
+
+void ExercisePage::reset()
+{
+    for (const auto &group : m_groups) {
+        for (QCheckBox *box : group)
+            box->setChecked(false);
+    }
+    for (std::size_t i = resultsInUsualBlock; i < m_results.size(); ++i) {
+        m_results[i].caption->hide();
+        m_results[i].value->hide();
+    }
+    for (const JudgedRow &row : m_rows) {
+        row.right->hide();
+        row.wrong->hide();
+    }
+    m_checkButton->show();
+    m_resultsHeading->hide();
+    for (std::size_t i = 0; i < m_results.size() && i < resultsInUsualBlock; ++i) {
+        m_results[i].caption->hide();
+        m_results[i].value->hide();
+    }
+}
+
+void ExercisePage::Button1Click()
+{
+    navigation::toMainPage(this);
+}
+
+void ExercisePage::Button2Click()
+{
+    navigation::toAssignmentList(this);
+}
+
+void ExercisePage::Button3Click()
+{
+    for (const JudgedRow &row : m_rows) {
+        row.right->hide();
+        row.wrong->hide();
+    }
+    for (const JudgedRow &row : m_rows) {
+        if (row.rightBox->isChecked())
+            row.right->show();
+        else
+            row.wrong->show();
+    }
+    const bool allRight = std::all_of(m_rows.begin(), m_rows.end(),
+                                      [](const JudgedRow &row) { return row.wrong->isHidden(); });
+    if (allRight)
+        showResults();
+}
+
+void ExercisePage::showResults()
+{
+    m_resultsHeading->show();
+    for (const ResultLabels &result : m_results) {
+        result.caption->show();
+        result.value->show();
+    }
+    const std::vector<double> values = m_definition.computeResults();
+    const QChar separator = DecimalSeparator::current();
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        const Result &result = m_definition.results[i];
+        m_results[i].value->setCaption(
+            resultText(values[i], result.format, separator, result.prefix, result.suffix));
+    }
+    const bool checkButtonHadFocus = m_checkButton->hasFocus();
+    m_checkButton->hide();
+    if (checkButtonHadFocus)
+        findChild<QPushButton *>(QStringLiteral("Button1"))->setFocus();
+}
+
+void ExercisePage::closeEvent(QCloseEvent *event)
+{
+    // Closing by the frame must not leave the program with no window.
+    event->ignore();
+    Button1Click();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace pictures {
+
+// One built-in picture: a formula, a quantity symbol or the logo.
+struct Picture {
+    QString name;       // e.g. "PicLambdaFromTs"
+    QSize size;         // in logical pixels
+    QColor ground;      // background colour of the picture
+    QString linearText; // the formula written on one line, e.g. "λ = 1/T_s"
+};
+
+const std::vector<Picture> &catalogue();
+
+// The picture of that name, or nullptr when there is none.
+const Picture *find(const QString &name);
+
+// The picture drawn for a screen of the given device pixel ratio. It is
+// drawn on first use and shared by every control that shows it.
+QPixmap pixmap(const Picture &picture, qreal devicePixelRatio);
+
+} // namespace pictures

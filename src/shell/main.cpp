@@ -1,0 +1,16 @@
+#include "engine/decimal_separator.h"
+#include "pages/unit1.h"
+#include "shell/page_set.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    DecimalSeparator::watch(application);
+    createPageSet();
+    Form1->showPage();
+    const int exitCode = QApplication::exec();
+    destroyPageSet();
+    return exitCode;
+}

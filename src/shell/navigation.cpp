@@ -1,0 +1,32 @@
+#include "shell/navigation.h"
+
+#include "pages/unit1.h"
+#include "pages/unit2.h"
+#include "shell/page.h"
+
+#include <QApplication>
+
+namespace navigation {
+
+void changePage(Page *from, Page *to)
+{
+    from->hide();
+    to->showPage();
+}
+
+void toMainPage(Page *from)
+{
+    changePage(from, Form1);
+}
+
+void toAssignmentList(Page *from)
+{
+    changePage(from, Form2);
+}
+
+void endProgram()
+{
+    QApplication::exit(0);
+}
+
+} // namespace navigation

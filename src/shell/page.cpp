@@ -1,0 +1,81 @@
+#include "shell/page.h"
+
+#include "shell/style.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Page::Page(const PageWindow &window)
+{
+    setObjectName(QString::fromLatin1(window.caption));
+    setWindowTitle(QString::fromLatin1(window.caption));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, style::teal);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(style::font(11));
+    resize(QSize(window.width, window.height) - designFrame);
+    move(window.left, window.top);
+}
+
+void Page::showPage()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QPushButton *Page::addButton(const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPlainTextEdit *Page::addMemo(const char *name, const QStringList &lines, const QRect &geometry,
+                              int pixelSize)
+{
+    auto *memo = new QPlainTextEdit(lines.join(QLatin1Char('\n')), this);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(geometry);
+    memo->setFont(style::font(pixelSize));
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    memo->document()->setDocumentMargin(2);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, style::teal);
+    palette.setColor(QPalette::Text, style::lime);
+    memo->setPalette(palette);
+    return memo;
+}
+
+void Page::setTabOrder(const QList<QWidget *> &order)
+{
+    m_firstInTabOrder = order.value(0);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Page::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && button && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Page::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownBefore && m_firstInTabOrder)
+        m_firstInTabOrder->setFocus();
+    m_shownBefore = true;
+}

@@ -1,0 +1,47 @@
+#include "shell/page_set.h"
+
+#include "pages/unit1.h"
+#include "pages/unit2.h"
+#include "pages/unit3.h"
+#include "pages/unit4.h"
+#include "pages/unit5.h"
+#include "pages/unit6.h"
+#include "pages/unit7.h"
+#include "pages/unit8.h"
+
+#include <QApplication>
+
+void createPageSet()
+{
+    // The program ends when the main page is closed, never because the last
+    // visible page was hidden or closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
+}
+
+void destroyPageSet()
+{
+    delete Form8;
+    delete Form7;
+    delete Form6;
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Form8 = nullptr;
+}
