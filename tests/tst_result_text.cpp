@@ -1,0 +1,64 @@
+#include "engine/result_text.h"
+
+#include <QTest>
+
+class ResultTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatsFixedPoint_data();
+    void formatsFixedPoint();
+    void joinsPrefixNumberAndSuffix();
+};
+
+void ResultTextTest::formatsFixedPoint_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("expected");
+
+    const QChar point('.');
+    const QChar comma(',');
+    QTest::newRow("plain") << 99499.162473422169568948447704315185546875 << 4 << 4 << comma << "99499,1625";
+    QTest::newRow("carry into a new integer digit") << 9.9951 << 4 << 2 << point << "10.00";
+    QTest::newRow("carry through every decimal") << 0.99999999 << 4 << 6 << point << "1.000000";
+    QTest::newRow("exact half goes away from zero") << 0.125 << 4 << 2 << point << "0.13";
+    QTest::newRow("exact half, no decimals") << 9.5 << 1 << 0 << point << "10";
+    // The double nearest 1021.38135 lies below it (…134999999999997635…),
+    // but its 18-digit form is 1021.38135000000000, which rounds up.
+    QTest::newRow("18-digit form, not the exact binary value") << 1021.38135 << 4 << 4 << point << "1021.3814";
+    QTest::newRow("below 1") << 0.000494183636413854376900900433611241169273853302001953125 << 4 << 6 << point
+                             << "0.000494";
+    QTest::newRow("below 1, leading zeros kept") << 3.9999999999999998e-6 << 4 << 8 << comma << "0,00000400";
+    QTest::newRow("rounds to zero") << 1e-20 << 4 << 4 << point << "0.0000";
+    QTest::newRow("zero") << 0.0 << 4 << 2 << point << "0.00";
+    QTest::newRow("negative") << -163.28797808102052 << 4 << 4 << comma << "-163,2880";
+    QTest::newRow("negative half away from zero") << -0.125 << 4 << 2 << point << "-0.13";
+    QTest::newRow("padded to the width") << 1.5 << 7 << 2 << point << "   1.50";
+    QTest::newRow("negative padded") << -1.5 << 7 << 2 << point << "  -1.50";
+    QTest::newRow("exactly the width: no padding") << 1.5 << 4 << 2 << point << "1.50";
+    QTest::newRow("large: no exponent, no grouping") << 1e20 << 4 << 2 << point << "100000000000000000000.00";
+}
+
+void ResultTextTest::formatsFixedPoint()
+{
+    QFETCH(double, value);
+    QFETCH(int, width);
+    QFETCH(int, precision);
+    QFETCH(QChar, separator);
+    QFETCH(QString, expected);
+
+    QCOMPARE(formatFixed(value, {width, precision}, separator), expected);
+}
+
+void ResultTextTest::joinsPrefixNumberAndSuffix()
+{
+    QCOMPARE(resultText(163.28797808102052, {4, 4}, QChar(','), "<= ", " [hodin]"), "<= 163,2880 [hodin]");
+    QCOMPARE(resultText(4000.0, {4, 5}, QChar('.'), {}, "  [hodin]"), "4000.00000  [hodin]");
+}
+
+QTEST_APPLESS_MAIN(ResultTextTest)
+#include "tst_result_text.moc"
