@@ -1,0 +1,415 @@
+#include "page_set_fixture.h"
+#include "shell/text_label.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace fixture;
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startShowsOnlyTheMainPage();
+    void pagesOpenAtTheirPlaceAndSize_data();
+    void pagesOpenAtTheirPlaceAndSize();
+    void navigationButtons_data();
+    void navigationButtons();
+    void mainAndListAlternate();
+    void launchShowsTheSelectedExerciseOnly_data();
+    void launchShowsTheSelectedExerciseOnly();
+    void launchWithNothingSelectedKeepsTheList();
+    void closingAPageByItsFrameShowsTheMainPage_data();
+    void closingAPageByItsFrameShowsTheMainPage();
+    void listKeepsSelectionAndTextAcrossPages();
+    void endingTheProgram_data();
+    void endingTheProgram();
+    void enterPushesTheFirstButtonOfTheList();
+    void focusReturnsToTheControlThatHadIt();
+    void tabOrder_data();
+    void tabOrder();
+    void mainPageLabels_data();
+    void mainPageLabels();
+    void tabInLabelIsAGap();
+    void controlsStayInPlaceWhenResized();
+    void standInFontMatchesDesignWidths_data();
+    void standInFontMatchesDesignWidths();
+    void listStatements();
+};
+
+void ShellTest::init()
+{
+    createPageSet();
+    Form1->showPage();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void ShellTest::cleanup()
+{
+    destroyPageSet();
+}
+
+void ShellTest::startShowsOnlyTheMainPage()
+{
+    QCOMPARE(visiblePages(), QStringList{"Form1"});
+    const QStringList classes{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm7", "TForm8"};
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(allPages()[i]->metaObject()->className(), classes[i]);
+        QCOMPARE(allPages()[i]->windowTitle(), QStringLiteral("Form%1").arg(i + 1));
+        QVERIFY(allPages()[i]->isWindow());
+    }
+}
+
+void ShellTest::pagesOpenAtTheirPlaceAndSize_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("Form1") << 0 << QRect(175, 144, 696, 480);
+    QTest::newRow("Form2") << 1 << QRect(231, 119, 696, 508);
+    QTest::newRow("Form3") << 2 << QRect(50, 144, 929, 564);
+    QTest::newRow("Form4") << 3 << QRect(75, 151, 927, 465);
+    QTest::newRow("Form5") << 4 << QRect(52, 145, 926, 537);
+    QTest::newRow("Form6") << 5 << QRect(106, 165, 929, 499);
+    QTest::newRow("Form7") << 6 << QRect(49, 146, 926, 467);
+    QTest::newRow("Form8") << 7 << QRect(50, 149, 925, 559);
+}
+
+void ShellTest::pagesOpenAtTheirPlaceAndSize()
+{
+    QFETCH(int, page);
+    QFETCH(QRect, outer);
+    Page *p = allPages()[page];
+    QCOMPARE(p->pos(), outer.topLeft());
+    QCOMPARE(p->size(), outer.size() - Page::designFrame);
+    QCOMPARE(p->palette().color(QPalette::Window), QColor(0, 128, 128));
+}
+
+void ShellTest::navigationButtons_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("main: Příklady k procvičení") << 0 << "Button2" << "Form2";
+    QTest::newRow("list: Zpět na hlavní stránku") << 1 << "Button1" << "Form1";
+    for (int page = 2; page < 8; ++page) {
+        const QByteArray name = "Form" + QByteArray::number(page + 1);
+        QTest::newRow(name + ": Zpět na hlavní stránku") << page << "Button1" << "Form1";
+        QTest::newRow(name + ": Zpět na zadání příkladů") << page << "Button2" << "Form2";
+    }
+}
+
+void ShellTest::navigationButtons()
+{
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+
+    Form1->hide();
+    allPages()[from]->showPage();
+    QTest::mouseClick(control<QPushButton>(allPages()[from], button), Qt::LeftButton);
+    QCOMPARE(visiblePages(), QStringList{target});
+}
+
+void ShellTest::mainAndListAlternate()
+{
+    for (int i = 0; i < 3; ++i) {
+        clickButton(Form1, "Button2");
+        QCOMPARE(visiblePages(), QStringList{"Form2"});
+        clickButton(Form2, "Button1");
+        QCOMPARE(visiblePages(), QStringList{"Form1"});
+    }
+}
+
+void ShellTest::launchShowsTheSelectedExerciseOnly_data()
+{
+    QTest::addColumn<int>("exercise");
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        QTest::addRow("RadioButton%d", exercise) << exercise;
+}
+
+void ShellTest::launchShowsTheSelectedExerciseOnly()
+{
+    QFETCH(int, exercise);
+    // Another selection first: only the latest one counts.
+    launch(exercise % 6 + 1);
+    ExercisePage *page = launch(exercise);
+    QCOMPARE(visiblePages(), QStringList{page->objectName()});
+    QCOMPARE(page->objectName(), QStringLiteral("Form%1").arg(exercise + 2));
+    int selected = 0;
+    for (int i = 1; i <= 6; ++i)
+        selected += control<QRadioButton>(Form2, QStringLiteral("RadioButton%1").arg(i))->isChecked();
+    QCOMPARE(selected, 1);
+}
+
+void ShellTest::launchWithNothingSelectedKeepsTheList()
+{
+    clickButton(Form1, "Button2");
+    clickButton(Form2, "Button2");
+    QCOMPARE(visiblePages(), QStringList{"Form2"});
+}
+
+void ShellTest::closingAPageByItsFrameShowsTheMainPage_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 1; page < 8; ++page)
+        QTest::addRow("Form%d", page + 1) << page;
+}
+
+void ShellTest::closingAPageByItsFrameShowsTheMainPage()
+{
+    QFETCH(int, page);
+    bool ended = false;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [&ended] { ended = true; });
+    Form1->hide();
+    allPages()[page]->showPage();
+    QVERIFY(!allPages()[page]->close());
+    QCOMPARE(visiblePages(), QStringList{"Form1"});
+    QVERIFY(!ended);
+}
+
+void ShellTest::listKeepsSelectionAndTextAcrossPages()
+{
+    clickButton(Form1, "Button2");
+    auto *radio3 = control<QRadioButton>(Form2, "RadioButton3");
+    auto *radio4 = control<QRadioButton>(Form2, "RadioButton4");
+    QVERIFY(!radio3->isChecked() && !radio4->isChecked());
+    QTest::mouseClick(radio3, Qt::LeftButton, {}, QPoint(8, 8));
+    auto *memo = control<QPlainTextEdit>(Form2, "Memo2");
+    const QString before = memo->toPlainText();
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " poznamka");
+
+    clickButton(Form2, "Button1");
+    clickButton(Form1, "Button2");
+    QVERIFY(radio3->isChecked());
+    QCOMPARE(memo->toPlainText(), before + " poznamka");
+
+    QTest::mouseClick(radio4, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(radio4->isChecked());
+    QVERIFY(!radio3->isChecked());
+}
+
+void ShellTest::endingTheProgram_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Konec clicked") << 0;
+    QTest::newRow("Enter at the first showing") << 1;
+    QTest::newRow("Space at the first showing") << 2;
+    QTest::newRow("main page closed by its frame") << 3;
+}
+
+void ShellTest::endingTheProgram()
+{
+    QFETCH(int, how);
+    QTimer::singleShot(0, this, [how] {
+        QWidget *focused = Form1->focusWidget();
+        QCOMPARE(focused ? focused->objectName() : QString(), QStringLiteral("Button1"));
+        switch (how) {
+        case 0:
+            clickButton(Form1, "Button1");
+            break;
+        case 1:
+            QTest::keyClick(focused, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(focused, Qt::Key_Space);
+            break;
+        default:
+            Form1->close();
+        }
+    });
+    // Should the program not end, this ends the loop with another code.
+    QTimer::singleShot(5000, this, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void ShellTest::enterPushesTheFirstButtonOfTheList()
+{
+    clickButton(Form1, "Button2");
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QWidget *focused = Form2->focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("Button1"));
+    QTest::keyClick(focused, Qt::Key_Enter);
+    QCOMPARE(visiblePages(), QStringList{"Form1"});
+}
+
+void ShellTest::focusReturnsToTheControlThatHadIt()
+{
+    auto *exercises = control<QPushButton>(Form1, "Button2");
+    exercises->setFocus();
+    QTest::keyClick(exercises, Qt::Key_Space);
+    QCOMPARE(visiblePages(), QStringList{"Form2"});
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QTest::keyClick(Form2->focusWidget(), Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), exercises);
+}
+
+void ShellTest::tabOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("Form1") << 0 << QStringList{"Button1", "Button2"};
+    QTest::newRow("Form2") << 1
+                           << QStringList{"Button1", "Memo1", "Button2", "Memo2", "Memo3", "Memo4", "Memo5",
+                                          "Memo6", "RadioButton1"};
+    QStringList exercise2{"Button1", "Button2", "Memo1"};
+    for (int box : {3, 4, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
+        exercise2 << QStringLiteral("CheckBox%1").arg(box);
+    exercise2 << "Button3" << "CheckBox2" << "CheckBox1";
+    QTest::newRow("Form4") << 3 << exercise2;
+    QStringList exercise3{"Button1", "Button2", "Memo1"};
+    for (int box : {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30})
+        exercise3 << QStringLiteral("CheckBox%1").arg(box);
+    exercise3 << "Button3";
+    QTest::newRow("Form5") << 4 << exercise3;
+}
+
+void ShellTest::tabOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+
+    Page *p = allPages()[page];
+    if (p != Form1) {
+        Form1->hide();
+        p->showPage();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QVERIFY(p->focusWidget());
+        visited << p->focusWidget()->objectName();
+        QTest::keyClick(p->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, order);
+}
+
+void ShellTest::mainPageLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor white(255, 255, 255);
+    QTest::newRow("Label1") << "Label1" << QPoint(120, 40) << "Tarsilo -  příklady" << 32 << QColor(255, 255, 0);
+    QTest::newRow("Label3") << "Label3" << QPoint(224, 112) << "Kapitola bezporuchovost" << 19 << white;
+    QTest::newRow("Label4") << "Label4" << QPoint(256, 312) << "Určeno pro projekt" << 15 << white;
+    QTest::newRow("Label5") << "Label5" << QPoint(256, 336) << "Operační program Dubrenka" << 15 << white;
+    QTest::newRow("Label6") << "Label6" << QPoint(256, 360) << "Název: Lanterno" << 15 << white;
+    QTest::newRow("Label7") << "Label7" << QPoint(256, 384) << "Číslo:\tRK-5541-TM" << 15 << white;
+    QTest::newRow("Label2") << "Label2" << QPoint(248, 432) << "Systém Valmora, verze 1.0, 2009" << 11
+                            << QApplication::palette().color(QPalette::HighlightedText);
+}
+
+void ShellTest::mainPageLabels()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(QColor, colour);
+
+    auto *label = control<TextLabel>(Form1, name);
+    QCOMPARE(label->pos(), topLeft);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(label->width(), label->textWidth());
+}
+
+void ShellTest::tabInLabelIsAGap()
+{
+    auto *label = control<TextLabel>(Form1, "Label7");
+    const QImage image = label->grab().toImage();
+    const QFontMetrics metrics(label->font());
+    const int tabStop = 8 * metrics.averageCharWidth();
+    const auto columnHasInk = [&image](int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) != QColor(0, 128, 128))
+                return true;
+        }
+        return false;
+    };
+    int firstInkAfterWord = metrics.horizontalAdvance("Číslo:");
+    while (firstInkAfterWord < image.width() && !columnHasInk(firstInkAfterWord))
+        ++firstInkAfterWord;
+    // "RK" begins at the tab stop, give or take its side bearing.
+    QVERIFY2(qAbs(firstInkAfterWord - tabStop) <= 2,
+             qPrintable(QStringLiteral("ink at %1, tab stop at %2").arg(firstInkAfterWord).arg(tabStop)));
+    QCOMPARE(label->width(), tabStop + metrics.horizontalAdvance("RK-5541-TM"));
+}
+
+void ShellTest::controlsStayInPlaceWhenResized()
+{
+    QList<QRect> before;
+    const QList<QWidget *> controls = Form1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : controls)
+        before << child->geometry();
+    Form1->resize(1200, 900);
+    Form1->showMaximized();
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void ShellTest::standInFontMatchesDesignWidths_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("designWidth");
+
+    QTest::newRow("list instruction") << 1 << "Label2" << 313;
+    QTest::newRow("list heading") << 1 << "Label1" << 121;
+    QTest::newRow("value instruction, bold") << 2 << "Label2" << 569;
+    QTest::newRow("step instruction, bold") << 2 << "Label13" << 242;
+    QTest::newRow("result caption") << 2 << "Label30" << 201;
+    QTest::newRow("given value") << 5 << "Label3" << 81;
+    QTest::newRow("title") << 2 << "Label1" << 71;
+}
+
+void ShellTest::standInFontMatchesDesignWidths()
+{
+    QFETCH(int, page);
+    QFETCH(QString, label);
+    QFETCH(int, designWidth);
+
+    auto *text = control<TextLabel>(allPages()[page], label);
+    QCOMPARE(QFontInfo(text->font()).family(), QStringLiteral("Liberation Sans"));
+    const double ratio = double(text->width()) / designWidth;
+    QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QStringLiteral("%1 px for %2 px").arg(text->width()).arg(designWidth)));
+}
+
+void ShellTest::listStatements()
+{
+    const QString memo4 = control<QPlainTextEdit>(Form2, "Memo4")->toPlainText();
+    QCOMPARE(memo4.split('\n').size(), 3);
+    QVERIFY(memo4.endsWith("neporouchá.\n"));
+    // The no-break spaces survive in the document (plain text turns them into blanks).
+    QVERIFY(control<QPlainTextEdit>(Form2, "Memo5")->document()->toRawText().contains(u"s\u00A0pravděpodobností"));
+    QVERIFY(control<QPlainTextEdit>(Form2, "Memo6")->document()->toRawText().contains(u"s\u00A0intenzitou"));
+    const QStringList memo2 = control<QPlainTextEdit>(Form2, "Memo2")->toPlainText().split('\n');
+    QVERIFY(memo2[1].endsWith("byla větší než"));
+    QCOMPARE(memo2[2], "0,96.  ");
+    for (int i = 1; i <= 6; ++i) {
+        auto *memo = control<QPlainTextEdit>(Form2, QStringLiteral("Memo%1").arg(i));
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 255, 0));
+    }
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
