@@ -1,0 +1,412 @@
+#include "page_set_fixture.h"
+#include "engine/decimal_separator.h"
+#include "shell/text_label.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace fixture;
+
+namespace {
+
+// What a student meets on one exercise page.
+struct Exercise {
+    QList<int> rightBoxes;               // one per row, value rows first
+    QList<std::pair<int, int>> verdicts; // right and wrong label of each row
+    QStringList resultLabels;
+    QStringList resultTexts; // under a decimal comma
+};
+
+const Exercise &exercise(int number)
+{
+    static const QList<Exercise> all{
+        {{2, 10, 13, 17, 22, 28},
+         {{15, 16}, {17, 18}, {19, 20}, {21, 22}, {24, 25}, {27, 28}},
+         {"Label31", "Label33"},
+         {"99499,1625 [hodin]", "10483,2831 [hodin]"}},
+        {{3, 7, 18, 23},
+         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
+         {"Label31", "Label33"},
+         {"0,000250 [1/hodina]", "<= 163,2880 [hodin]"}},
+        {{5, 18, 25, 26}, {{15, 16}, {21, 22}, {24, 25}, {27, 28}}, {"Label31"}, {"0,000494 [1/h]"}},
+        {{3, 7, 19, 23},
+         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
+         {"Label31", "Label33"},
+         {"0,00000400 [1/hodina]", "10205,50 [hodin]"}},
+        {{4, 6, 19, 22},
+         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
+         {"Label31", "Label33"},
+         {"0,000446 [1/hodina]", "2240,7101 [hodin]"}},
+        {{1, 10, 17, 21, 27},
+         {{15, 16}, {17, 18}, {21, 22}, {24, 25}, {27, 28}},
+         {"Label31", "Label33", "Label8"},
+         {"0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"}},
+    };
+    return all[number - 1];
+}
+
+TextLabel *label(QWidget *page, int number)
+{
+    return control<TextLabel>(page, QStringLiteral("Label%1").arg(number));
+}
+
+void useLocale(const char *name)
+{
+    qputenv("LC_ALL", name);
+    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+}
+
+void tick(ExercisePage *page, const QList<int> &boxes)
+{
+    for (int number : boxes)
+        clickBox(box(page, number));
+}
+
+QList<QCheckBox *> tickedBoxes(ExercisePage *page)
+{
+    QList<QCheckBox *> ticked;
+    for (QCheckBox *b : page->findChildren<QCheckBox *>()) {
+        if (b->isChecked())
+            ticked << b;
+    }
+    return ticked;
+}
+
+// The rows that show "ŠPATNĚ"; fails when a row shows both verdicts or none.
+QList<int> wrongRows(ExercisePage *page, const Exercise &exercise)
+{
+    QList<int> wrong;
+    for (qsizetype row = 0; row < exercise.verdicts.size(); ++row) {
+        const bool right = label(page, exercise.verdicts[row].first)->isVisible();
+        const bool isWrong = label(page, exercise.verdicts[row].second)->isVisible();
+        if (right == isWrong)
+            qFatal("row %lld shows %s verdict", row, right ? "more than one" : "no");
+        if (isWrong)
+            wrong << int(row);
+    }
+    return wrong;
+}
+
+QList<QWidget *> resultsBlock(ExercisePage *page, const Exercise &exercise)
+{
+    QList<QWidget *> block{label(page, 29)};
+    for (const QString &name : exercise.resultLabels) {
+        block << control<TextLabel>(page, name);
+        const int number = name.mid(5).toInt();
+        block << label(page, number == 8 ? 5 : number - 1); // its caption
+    }
+    return block;
+}
+
+bool allVisible(const QList<QWidget *> &widgets, bool visible)
+{
+    return std::all_of(widgets.begin(), widgets.end(),
+                       [visible](QWidget *w) { return w->isVisible() == visible; });
+}
+
+QList<int> allRows(const Exercise &exercise)
+{
+    QList<int> rows;
+    for (qsizetype i = 0; i < exercise.verdicts.size(); ++i)
+        rows << int(i);
+    return rows;
+}
+
+} // namespace
+
+class ExercisePagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void solvedPageShowsVerdictsAndResults_data();
+    void solvedPageShowsVerdictsAndResults();
+    void oneWrongRowShowsOnlyThatRowWrong_data();
+    void oneWrongRowShowsOnlyThatRowWrong();
+    void wrongAnswers_data();
+    void wrongAnswers();
+    void tickingClearsTheRestOfTheGroupOnly();
+    void spaceTicksTheFocusedBox();
+    void symbolsAndPicturesTakeNoClicks();
+    void smallBoxTicksByAClick();
+    void launchResetsADirtyPage_data();
+    void launchResetsADirtyPage();
+    void secondCheckLeavesNoVerdictOfTheFirst();
+    void afterSuccessTicksChangeNothing();
+    void textKeepsTheSeparatorOfItsCheck();
+    void hidingTheFocusedCheckButtonMovesFocusToTheFirstButton();
+};
+
+void ExercisePagesTest::initTestCase()
+{
+    DecimalSeparator::watch(*qApp);
+}
+
+void ExercisePagesTest::init()
+{
+    useLocale("cs_CZ.UTF-8");
+    createPageSet();
+}
+
+void ExercisePagesTest::cleanup()
+{
+    destroyPageSet();
+}
+
+void ExercisePagesTest::solvedPageShowsVerdictsAndResults_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QChar>("separator");
+    for (int number = 1; number <= 6; ++number) {
+        QTest::addRow("exercise %d, cs_CZ", number) << number << QByteArray("cs_CZ.UTF-8") << QChar(',');
+        QTest::addRow("exercise %d, C", number) << number << QByteArray("C") << QChar('.');
+        QTest::addRow("exercise %d, en_US", number) << number << QByteArray("en_US.UTF-8") << QChar('.');
+    }
+}
+
+void ExercisePagesTest::solvedPageShowsVerdictsAndResults()
+{
+    QFETCH(int, number);
+    QFETCH(QByteArray, locale);
+    QFETCH(QChar, separator);
+
+    useLocale(locale.constData());
+    const Exercise &e = exercise(number);
+    ExercisePage *page = launch(number);
+    tick(page, e.rightBoxes);
+    clickButton(page, "Button3");
+
+    QCOMPARE(wrongRows(page, e), QList<int>{});
+    for (const auto &[right, wrong] : e.verdicts)
+        QCOMPARE(label(page, right)->text(), right == 27 ? "SPRAVNĚ" : "SPRÁVNĚ");
+    QVERIFY(allVisible(resultsBlock(page, e), true));
+    for (qsizetype i = 0; i < e.resultLabels.size(); ++i) {
+        QString expected = e.resultTexts[i];
+        expected.replace(QRegularExpression("(\\d),(\\d)"), QStringLiteral("\\1%1\\2").arg(separator));
+        QCOMPARE(control<TextLabel>(page, e.resultLabels[i])->text(), expected);
+    }
+    QVERIFY(control<QPushButton>(page, "Button3")->isHidden());
+}
+
+void ExercisePagesTest::oneWrongRowShowsOnlyThatRowWrong_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("row");
+    for (int number = 1; number <= 6; ++number) {
+        for (qsizetype row = 0; row < exercise(number).rightBoxes.size(); ++row)
+            QTest::addRow("exercise %d, row %lld", number, row + 1) << number << int(row);
+    }
+}
+
+void ExercisePagesTest::oneWrongRowShowsOnlyThatRowWrong()
+{
+    QFETCH(int, number);
+    QFETCH(int, row);
+
+    const Exercise &e = exercise(number);
+    QList<int> boxes = e.rightBoxes;
+    // Its neighbour in the same group: the last box of a group leans left.
+    boxes[row] += boxes[row] % 5 == 0 ? -1 : 1;
+    ExercisePage *page = launch(number);
+    tick(page, boxes);
+    clickButton(page, "Button3");
+
+    QCOMPARE(wrongRows(page, e), QList<int>{row});
+    QVERIFY(allVisible(resultsBlock(page, e), false));
+    QVERIFY(control<QPushButton>(page, "Button3")->isVisible());
+}
+
+void ExercisePagesTest::wrongAnswers_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QList<int>>("wrong");
+
+    for (int number = 1; number <= 6; ++number)
+        QTest::addRow("exercise %d, nothing ticked", number) << number << QList<int>{} << allRows(exercise(number));
+
+    QTest::newRow("1: α's value marked λ") << 1 << QList<int>{2, 10, 12, 17, 22, 28} << QList<int>{2};
+    QTest::newRow("1: F ticked in the row below its value") << 1 << QList<int>{2, 11, 17, 22, 28} << QList<int>{1, 2};
+    QTest::newRow("1: T_s = 1/λ as step 1, where it is wrong") << 1 << QList<int>{2, 10, 13, 18, 22, 28}
+                                                              << QList<int>{3};
+    QTest::newRow("1: T_α formula as step 1 and λ = 1/T_s as step 3") << 1 << QList<int>{2, 10, 13, 16, 22, 30}
+                                                                     << QList<int>{3, 5};
+    QTest::newRow("2: t ≥ instead of t ≤") << 2 << QList<int>{3, 7, 18, 25} << QList<int>{3};
+    QTest::newRow("2: λ over ln[R(t)]") << 2 << QList<int>{3, 7, 18, 21} << QList<int>{3};
+    QTest::newRow("2: T_s = 1/λ as step 2") << 2 << QList<int>{3, 7, 18, 22} << QList<int>{3};
+    QTest::newRow("3: the asked λ marked for the given density") << 3 << QList<int>{1, 18, 25, 26} << QList<int>{0};
+    QTest::newRow("3: t = T_s and T_s = 1/λ in swapped steps") << 3 << QList<int>{5, 17, 22, 26} << QList<int>{1, 2};
+    QTest::newRow("3: λ = 1/T_s offered twice, wrong twice") << 3 << QList<int>{5, 18, 24, 30} << QList<int>{2, 3};
+    QTest::newRow("4: 96 % marked λ") << 4 << QList<int>{3, 9, 19, 23} << QList<int>{1};
+    QTest::newRow("4: λ = −ln(1 − F)/t as step 2") << 4 << QList<int>{3, 7, 19, 25} << QList<int>{3};
+    QTest::newRow("5: 500 hours marked T_s") << 5 << QList<int>{3, 6, 19, 22} << QList<int>{0};
+    QTest::newRow("5: the relation solved for T_α as step 1") << 5 << QList<int>{4, 6, 16, 22} << QList<int>{2};
+    QTest::newRow("6: right formulas of steps 1 and 2 swapped") << 6 << QList<int>{1, 10, 20, 24, 27}
+                                                                << QList<int>{2, 3};
+    QTest::newRow("6: λ ticked in row 2") << 6 << QList<int>{9, 17, 21, 27} << QList<int>{0, 1};
+    QTest::newRow("6: the t of row 1") << 6 << QList<int>{2, 10, 17, 21, 27} << QList<int>{0};
+}
+
+void ExercisePagesTest::wrongAnswers()
+{
+    QFETCH(int, number);
+    QFETCH(QList<int>, ticked);
+    QFETCH(QList<int>, wrong);
+
+    const Exercise &e = exercise(number);
+    ExercisePage *page = launch(number);
+    tick(page, ticked);
+    clickButton(page, "Button3");
+
+    QCOMPARE(wrongRows(page, e), wrong);
+    QVERIFY(allVisible(resultsBlock(page, e), false));
+    QVERIFY(control<QPushButton>(page, "Button3")->isVisible());
+}
+
+void ExercisePagesTest::tickingClearsTheRestOfTheGroupOnly()
+{
+    ExercisePage *page = launch(1);
+    tick(page, {10, 2});
+    clickButton(page, "Button3"); // verdicts on screen: they must stay as they are
+    const QList<int> verdictsBefore = wrongRows(page, exercise(1));
+
+    clickBox(box(page, 4));
+    QCOMPARE(tickedBoxes(page), (QList<QCheckBox *>{box(page, 4), box(page, 10)}));
+    clickBox(box(page, 1));
+    QCOMPARE(tickedBoxes(page), (QList<QCheckBox *>{box(page, 1), box(page, 10)}));
+    clickBox(box(page, 1));
+    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{box(page, 10)});
+    QCOMPARE(wrongRows(page, exercise(1)), verdictsBefore);
+    QVERIFY(label(page, 15)->isVisible());
+}
+
+void ExercisePagesTest::spaceTicksTheFocusedBox()
+{
+    ExercisePage *page = launch(1);
+    clickBox(box(page, 10));
+    box(page, 7)->setFocus();
+    QTest::keyClick(box(page, 7), Qt::Key_Space);
+    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{box(page, 7)});
+}
+
+void ExercisePagesTest::symbolsAndPicturesTakeNoClicks()
+{
+    ExercisePage *page = launch(1);
+    for (const char *name : {"Image1", "Label6", "Image10", "Image21"}) {
+        auto *symbol = control<QWidget>(page, name);
+        QTest::mouseClick(page, Qt::LeftButton, {}, symbol->geometry().center());
+    }
+    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{});
+}
+
+void ExercisePagesTest::smallBoxTicksByAClick()
+{
+    ExercisePage *page = launch(4);
+    QCheckBox *small = box(page, 24);
+    QCOMPARE(small->geometry(), QRect(480, 336, 17, 9));
+    clickBox(box(page, 23));
+    clickBox(small);
+    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{small});
+    clickBox(small);
+    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{});
+}
+
+void ExercisePagesTest::launchResetsADirtyPage_data()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 6; ++number)
+        QTest::addRow("exercise %d", number) << number;
+}
+
+void ExercisePagesTest::launchResetsADirtyPage()
+{
+    QFETCH(int, number);
+    const Exercise &e = exercise(number);
+    ExercisePage *page = launch(number);
+    tick(page, e.rightBoxes);
+    clickButton(page, "Button3");
+    tick(page, {e.rightBoxes.front() % 5 + 1});
+    auto *statement = control<QPlainTextEdit>(page, "Memo1");
+    statement->appendPlainText("moje poznamka");
+    const QString typed = statement->toPlainText();
+    const QString firstResult = control<TextLabel>(page, e.resultLabels.front())->text();
+    clickButton(page, "Button2");
+
+    page = launch(number);
+    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{});
+    for (const auto &[right, wrong] : e.verdicts) {
+        QVERIFY(!label(page, right)->isVisible());
+        QVERIFY(!label(page, wrong)->isVisible());
+    }
+    QVERIFY(allVisible(resultsBlock(page, e), false));
+    QVERIFY(control<QPushButton>(page, "Button3")->isVisible());
+    QCOMPARE(statement->toPlainText(), typed);
+    QCOMPARE(control<TextLabel>(page, e.resultLabels.front())->text(), firstResult);
+}
+
+void ExercisePagesTest::secondCheckLeavesNoVerdictOfTheFirst()
+{
+    const Exercise &e = exercise(1);
+    ExercisePage *page = launch(1);
+    tick(page, {1, 10, 13, 17, 22, 28});
+    clickButton(page, "Button3");
+    QCOMPARE(wrongRows(page, e), QList<int>{0});
+
+    tick(page, {2, 9});
+    clickButton(page, "Button3");
+    QCOMPARE(wrongRows(page, e), QList<int>{1});
+    QVERIFY(allVisible(resultsBlock(page, e), false));
+}
+
+void ExercisePagesTest::afterSuccessTicksChangeNothing()
+{
+    const Exercise &e = exercise(1);
+    ExercisePage *page = launch(1);
+    tick(page, e.rightBoxes);
+    clickButton(page, "Button3");
+
+    tick(page, {2, 11, 30});
+    QCOMPARE(wrongRows(page, e), QList<int>{});
+    QVERIFY(allVisible(resultsBlock(page, e), true));
+    QCOMPARE(label(page, 31)->text(), "99499,1625 [hodin]");
+    QVERIFY(control<QPushButton>(page, "Button3")->isHidden());
+}
+
+void ExercisePagesTest::textKeepsTheSeparatorOfItsCheck()
+{
+    const Exercise &e = exercise(5);
+    ExercisePage *page = launch(5);
+    tick(page, e.rightBoxes);
+    clickButton(page, "Button3");
+    QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
+
+    useLocale("en_US.UTF-8");
+    QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
+
+    page = launch(5);
+    tick(page, e.rightBoxes);
+    clickButton(page, "Button3");
+    QCOMPARE(label(page, 33)->text(), "2240.7101 [hodin]");
+}
+
+void ExercisePagesTest::hidingTheFocusedCheckButtonMovesFocusToTheFirstButton()
+{
+    const Exercise &e = exercise(2);
+    ExercisePage *page = launch(2);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    tick(page, e.rightBoxes);
+    auto *check = control<QPushButton>(page, "Button3");
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Return);
+    QVERIFY(check->isHidden());
+    QCOMPARE(page->focusWidget()->objectName(), "Button1");
+}
+
+QTEST_MAIN(ExercisePagesTest)
+#include "tst_exercise_pages.moc"
