@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    fonts-liberation
+    fonts-freefont-ttf
     xvfb xauth
 )
 

@@ -140,6 +140,8 @@ private slots:
     void afterSuccessTicksChangeNothing();
     void textKeepsTheSeparatorOfItsCheck();
     void hidingTheFocusedCheckButtonMovesFocusToTheFirstButton();
+    void resultValueNeverCoversItsCaption_data();
+    void resultValueNeverCoversItsCaption();
 };
 
 void ExercisePagesTest::initTestCase()
@@ -406,6 +408,30 @@ void ExercisePagesTest::hidingTheFocusedCheckButtonMovesFocusToTheFirstButton()
     QTest::keyClick(check, Qt::Key_Return);
     QVERIFY(check->isHidden());
     QCOMPARE(page->focusWidget()->objectName(), "Button1");
+}
+
+void ExercisePagesTest::resultValueNeverCoversItsCaption_data()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 6; ++number)
+        QTest::addRow("exercise %d", number) << number;
+}
+
+void ExercisePagesTest::resultValueNeverCoversItsCaption()
+{
+    QFETCH(int, number);
+    const Exercise &e = exercise(number);
+    ExercisePage *page = launch(number);
+    tick(page, e.rightBoxes);
+    clickButton(page, "Button3");
+    const QList<QWidget *> block = resultsBlock(page, e);
+    for (qsizetype i = 1; i < block.size(); i += 2) {
+        QWidget *value = block[i];
+        QWidget *caption = block[i + 1];
+        QCOMPARE(value->y(), caption->y());
+        QVERIFY(value->x() >= 240);
+        QVERIFY2(value->x() > caption->geometry().right(), qPrintable(value->objectName()));
+    }
 }
 
 QTEST_MAIN(ExercisePagesTest)

@@ -185,7 +185,10 @@ void ExercisePage::addResults()
         const auto [captionNumber, valueNumber] = resultLabels[i];
         TextLabel *caption = addLabel(captionNumber, m_definition.results[i].caption, {24, top},
                                       13, style::font(11), style::white);
-        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {240, top}, 13,
+        // A caption longer than the value column would lose its "=" under
+        // the value, which then reads as a minus sign: the value moves right.
+        const int valueLeft = std::max(240, caption->geometry().right() + 1);
+        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {valueLeft, top}, 13,
                                     style::font(11, Weight::Bold), style::white);
         m_results.push_back({caption, value});
     }

@@ -14,7 +14,7 @@ inline const QColor red{255, 0, 0};
 
 // The face that stands in for "MS Sans Serif": its widths come closest to
 // the design widths of the page texts among the faces measured.
-inline constexpr const char *fontFamily = "Liberation Sans";
+inline constexpr const char *fontFamily = "FreeSans";
 
 enum class Weight { Regular, Bold };
 

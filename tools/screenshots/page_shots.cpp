@@ -1,0 +1,61 @@
+#include "engine/decimal_separator.h"
+#include "engine/exercise_page.h"
+#include "pages/unit1.h"
+#include "pages/unit2.h"
+#include "pages/unit3.h"
+#include "pages/unit4.h"
+#include "pages/unit5.h"
+#include "pages/unit6.h"
+#include "pages/unit7.h"
+#include "pages/unit8.h"
+#include "shell/page_set.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+void save(QWidget *page, const QDir &folder, const QString &name)
+{
+    page->show();
+    QApplication::processEvents();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    page->grab().save(path);
+    page->hide();
+    QTextStream(stdout) << path << '\n';
+}
+
+void tickRightBoxes(ExercisePage *page)
+{
+    const ExerciseDefinition &definition = page->definition();
+    QList<int> right;
+    for (const ValueRow &row : definition.valueRows)
+        right << row.rightBox;
+    for (const StepRow &row : definition.stepRows)
+        right << row.rightBox;
+    for (int number : right)
+        page->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(number))->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    DecimalSeparator::watch(application);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    createPageSet();
+    save(Form1, folder, QStringLiteral("Form1"));
+    save(Form2, folder, QStringLiteral("Form2"));
+    const std::array<ExercisePage *, 6> exercises{Form3, Form4, Form5, Form6, Form7, Form8};
+    for (ExercisePage *page : exercises) {
+        page->reset();
+        tickRightBoxes(page);
+        page->Button3Click();
+        save(page, folder, page->objectName() + QStringLiteral("-solved"));
+    }
+    destroyPageSet();
+    return 0;
+}
