@@ -1,12 +1,15 @@
 #include "engine/exercise_page.h"
 
 #include "engine/decimal_separator.h"
+#include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
 #include "shell/navigation.h"
 #include "shell/text_label.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHash>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -36,6 +39,23 @@ QString name(const char *kind, int number)
 QString rightVerdictText(int labelNumber)
 {
     return labelNumber == 27 ? QStringLiteral("SPRAVNĚ") : QStringLiteral("SPRÁVNĚ");
+}
+
+// What a value-row box stands for, in the program's own words, for those
+// who cannot see the symbol beside it.
+QString quantityName(const Symbol &symbol)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("PicSymLambda"), QStringLiteral("λ – intenzita poruch")},
+        {QStringLiteral("PicSymTs"), QStringLiteral("T_s – střední doba bezporuchového provozu")},
+        {QStringLiteral("PicSymTalpha"), QStringLiteral("T_α – zaručená doba bezporuchového provozu")},
+        {QStringLiteral("PicSymAlpha"), QStringLiteral("α – alfa")},
+        {QStringLiteral("R"), QStringLiteral("R – pravděpodobnost bezporuchového provozu")},
+        {QStringLiteral("f"), QStringLiteral("f – hustota pravděpodobnosti poruch")},
+        {QStringLiteral("F"), QStringLiteral("F – pravděpodobnost poruchy")},
+        {QStringLiteral("t"), QStringLiteral("t – čas")},
+    };
+    return names.value(symbol.picture.isEmpty() ? symbol.letter : symbol.picture);
 }
 
 int firstBoxOfValueRow(int row)
@@ -115,7 +135,8 @@ void ExercisePage::addHeader()
     addLabel(1, QStringLiteral("Zadání %1").arg(m_definition.number), {8, 8}, 20,
              style::font(16, Weight::Bold), style::yellow);
 
-    addMemo("Memo1", m_definition.statement, QRect({24, 32}, m_definition.statementSize), 13);
+    addMemo("Memo1", m_definition.statement, QRect({24, 32}, m_definition.statementSize), 13)
+        ->setAccessibleName(QStringLiteral("Zadání %1").arg(m_definition.number));
 
     addLabel(2,
              QStringLiteral("Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "
@@ -130,8 +151,10 @@ void ExercisePage::addValueRow(int row, const ValueRow &definition)
 
     std::array<QCheckBox *, 5> group;
     for (int i = 0; i < 5; ++i) {
-        group[i] = addBox(firstBoxOfValueRow(row) + i, {boxColumns[i], top, 17, 17});
         const Symbol &symbol = definition.symbols[i];
+        group[i] = addBox(firstBoxOfValueRow(row) + i, {boxColumns[i], top, 17, 17});
+        group[i]->setAccessibleName(quantityName(symbol));
+        group[i]->setAccessibleDescription(definition.given);
         if (symbol.picture.isEmpty()) {
             auto *letter = new TextLabel(symbol.control, symbol.letter, symbol.geometry.topLeft(),
                                          symbol.geometry.height(),
@@ -148,13 +171,14 @@ void ExercisePage::addValueRow(int row, const ValueRow &definition)
 
     const int verdictTop = m_definition.valueRowsTop + valueVerdictPitch * (row - 1);
     addJudgedRow(definition.rightBox, 15 + 2 * (row - 1), {rightVerdictLeft, verdictTop},
-                 {wrongVerdictLeft, verdictTop});
+                 {wrongVerdictLeft, verdictTop}, definition.given);
 }
 
 void ExercisePage::addStepRow(int step, const StepRow &definition)
 {
     const int captionDrop = step < 3 ? 24 : 32;
-    addLabel(stepCaptionLabels[step - 1], QStringLiteral("%1. krok").arg(step),
+    const QString stepName = QStringLiteral("%1. krok").arg(step);
+    addLabel(stepCaptionLabels[step - 1], stepName,
              {m_definition.stepCaptionLeft, definition.boxesTop - captionDrop}, 13,
              style::font(11), style::white);
 
@@ -166,13 +190,15 @@ void ExercisePage::addStepRow(int step, const StepRow &definition)
         auto *picture = new PictureControl(choice.pictureName, this);
         picture->setObjectName(name("Image", 9 + 5 * (step - 1) + i));
         picture->setGeometry(choice.picture);
+        group[i]->setAccessibleName(picture->picture().linearText);
+        group[i]->setAccessibleDescription(stepName);
     }
     addGroup(group);
 
     const int left = m_definition.stepVerdictLeft;
     const int top = definition.boxesTop;
     const QPoint wrongAt = step == 1 ? QPoint(left + 2, top + 14) : QPoint(left, top + 16);
-    addJudgedRow(definition.rightBox, stepRightLabels[step - 1], {left, top - 8}, wrongAt);
+    addJudgedRow(definition.rightBox, stepRightLabels[step - 1], {left, top - 8}, wrongAt, stepName);
 }
 
 void ExercisePage::addResults()
@@ -236,11 +262,15 @@ QCheckBox *ExercisePage::addBox(int number, const QRect &geometry)
     return box;
 }
 
-void ExercisePage::addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QPoint wrongAt)
+void ExercisePage::addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QPoint wrongAt,
+                                const QString &rowName)
 {
     const QFont font = style::font(11, Weight::Bold);
     TextLabel *right = addLabel(rightLabel, rightVerdictText(rightLabel), rightAt, 13, font, style::yellow);
     TextLabel *wrong = addLabel(rightLabel + 1, QStringLiteral("ŠPATNĚ"), wrongAt, 13, font, style::red);
+    // A screen reader reading a verdict says which row it judges.
+    right->setAccessibleDescription(rowName);
+    wrong->setAccessibleDescription(rowName);
     auto *box = findChild<QCheckBox *>(name("CheckBox", rightBox), Qt::FindDirectChildrenOnly);
     Q_ASSERT(box);
     m_rows.push_back({box, right, wrong});

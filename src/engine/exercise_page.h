@@ -54,7 +54,8 @@ private:
     TextLabel *addLabel(int number, const QString &caption, QPoint topLeft, int height,
                         const QFont &font, const QColor &colour);
     QCheckBox *addBox(int number, const QRect &geometry);
-    void addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QPoint wrongAt);
+    void addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QPoint wrongAt,
+                      const QString &rowName);
     void addGroup(const std::array<QCheckBox *, 5> &group);
     void applyChoiceRule(const std::array<QCheckBox *, 5> &group, QCheckBox *ticked);
     void showResults();

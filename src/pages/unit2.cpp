@@ -72,11 +72,14 @@ TForm2::TForm2()
     for (int i = 0; i < 6; ++i) {
         const Statement &statement = statements()[i];
         const QByteArray memoName = "Memo" + QByteArray::number(i + 1);
+        const QString problem = QStringLiteral("Zadání %1").arg(i + 1);
         memos << addMemo(memoName.constData(), statement.lines, {40, statement.top, 609, statement.height}, 11);
+        memos.back()->setAccessibleName(problem);
 
         const QString radioName = QStringLiteral("RadioButton%1").arg(i + 1);
         m_radioButtons[i] = new QRadioButton(radioName, this);
         m_radioButtons[i]->setObjectName(radioName);
+        m_radioButtons[i]->setAccessibleName(problem);
         m_radioButtons[i]->setGeometry(16, statement.radioTop, 17, 17);
     }
 

@@ -2,7 +2,20 @@
 
 #include "pictures/picture_catalogue.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+
+// Assistive technology meets a picture control as a graphic named by its formula.
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureControl") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 PictureControl::PictureControl(const QString &pictureName, QWidget *parent)
     : QWidget(parent)
@@ -10,6 +23,9 @@ PictureControl::PictureControl(const QString &pictureName, QWidget *parent)
 {
     Q_ASSERT_X(m_picture, "PictureControl", qPrintable(pictureName));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(m_picture->linearText);
+    static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
+    Q_UNUSED(factoryInstalled);
 }
 
 void PictureControl::paintEvent(QPaintEvent *)
