@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     fonts-freefont-ttf
     xvfb xauth
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

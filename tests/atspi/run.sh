@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs the end-to-end accessibility test: the real program under Xvfb, in a
+# private D-Bus session, driven over AT-SPI as a screen reader drives it.
+set -euo pipefail
+program="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# pyatspi comes from Debian and runs with the system's Python.
+exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
+    dbus-run-session -- /usr/bin/python3 "$here/solve_exercise.py" "$program"
