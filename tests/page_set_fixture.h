@@ -80,4 +80,12 @@ inline ExercisePage *launch(int exercise)
     return exercisePage(exercise);
 }
 
+// One data row per exercise, in a column named "number".
+inline void addExerciseRows()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 6; ++number)
+        QTest::addRow("exercise %d", number) << number;
+}
+
 } // namespace fixture

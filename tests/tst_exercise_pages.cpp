@@ -321,9 +321,7 @@ void ExercisePagesTest::smallBoxTicksByAClick()
 
 void ExercisePagesTest::launchResetsADirtyPage_data()
 {
-    QTest::addColumn<int>("number");
-    for (int number = 1; number <= 6; ++number)
-        QTest::addRow("exercise %d", number) << number;
+    addExerciseRows();
 }
 
 void ExercisePagesTest::launchResetsADirtyPage()
@@ -412,9 +410,7 @@ void ExercisePagesTest::hidingTheFocusedCheckButtonMovesFocusToTheFirstButton()
 
 void ExercisePagesTest::resultValueNeverCoversItsCaption_data()
 {
-    QTest::addColumn<int>("number");
-    for (int number = 1; number <= 6; ++number)
-        QTest::addRow("exercise %d", number) << number;
+    addExerciseRows();
 }
 
 void ExercisePagesTest::resultValueNeverCoversItsCaption()

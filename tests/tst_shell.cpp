@@ -130,19 +130,17 @@ void ShellTest::mainAndListAlternate()
 
 void ShellTest::launchShowsTheSelectedExerciseOnly_data()
 {
-    QTest::addColumn<int>("exercise");
-    for (int exercise = 1; exercise <= 6; ++exercise)
-        QTest::addRow("RadioButton%d", exercise) << exercise;
+    addExerciseRows();
 }
 
 void ShellTest::launchShowsTheSelectedExerciseOnly()
 {
-    QFETCH(int, exercise);
+    QFETCH(int, number);
     // Another selection first: only the latest one counts.
-    launch(exercise % 6 + 1);
-    ExercisePage *page = launch(exercise);
+    launch(number % 6 + 1);
+    ExercisePage *page = launch(number);
     QCOMPARE(visiblePages(), QStringList{page->objectName()});
-    QCOMPARE(page->objectName(), QStringLiteral("Form%1").arg(exercise + 2));
+    QCOMPARE(page->objectName(), QStringLiteral("Form%1").arg(number + 2));
     int selected = 0;
     for (int i = 1; i <= 6; ++i)
         selected += control<QRadioButton>(Form2, QStringLiteral("RadioButton%1").arg(i))->isChecked();
