@@ -21,8 +21,12 @@ Page::Page(const PageWindow &window)
 
 void Page::showPage()
 {
-    show();
-    raise();
+    // A window that appears comes to the front by itself; one already on
+    // screen only needs raising.
+    if (isVisible())
+        raise();
+    else
+        show();
     activateWindow();
 }
 
