@@ -54,6 +54,10 @@ async function typeset(tex, colour = '#fff', weight = 0) {
     return {left, ascent: -top, width, height, body};
 }
 
+// The baseline sits half a pixel into a pixel row: at the sizes used here
+// the two bars of = then fall evenly, one pair of pixel rows each.
+const baselinePhase = 0.5;
+
 // Digits of the font stand on the baseline with no depth, so the height of
 // the box of "1" is the digit height in font units.
 const digitHeight = (await typeset('1')).height;
@@ -71,7 +75,7 @@ function toSvg(picture, formula) {
     const scale = fontPixels(picture.options) / 1000;
     const left = Math.round((picture.width - formula.width * scale) / 2 + (picture.options.dx ?? 0));
     const top = (picture.height - formula.height * scale) / 2 + (picture.options.dy ?? 0);
-    const baseline = Math.round(top + formula.ascent * scale);
+    const baseline = Math.round(top + formula.ascent * scale) + baselinePhase;
     return `<svg xmlns="http://www.w3.org/2000/svg" width="${picture.width}" height="${picture.height}"`
         + ` viewBox="0 0 ${picture.width} ${picture.height}">\n`
         + `<!-- ${picture.name}: ${picture.tex.replaceAll('--', '- -')} -->\n`
