@@ -38,29 +38,37 @@ function parseLine(line) {
     return {name, width, height, options, tex: words.slice(i).join(' ')};
 }
 
-// Outlines are also stroked this many device pixels wide: the program
-// draws formulas without shades of grey, and a Times hairline, thinner than
-// a pixel, would otherwise break up at 1x.
+// Outlines are also stroked this many pixels wide: the program draws
+// formulas without shades of grey, and a Times hairline, thinner than a
+// pixel, would otherwise break up.
 const defaultWeight = 0.8;
 
-async function typeset(tex, colour = '#fff', weight = 0) {
+// Some glyphs leave an outline open before the next one starts; filling
+// closes it anyway, stroking does not, so close each one.
+function closeOutlines(path) {
+    return path.replace(/([^Z\s])\s*M/g, '$1ZM');
+}
+
+// weight: stroke width in font units (1000 to the em).
+async function typeset(tex, colour, weight) {
     const container = await MathJax.tex2svgPromise(tex, {display: true});
     const svg = adaptor.firstChild(container);
     const [left, top, width, height] = adaptor.getAttribute(svg, 'viewBox').split(' ').map(Number);
     const body = adaptor.innerHTML(svg)
         .replace(/ data-[\w-]+="[^"]*"/g, '')
+        .replace(/ d="([^"]*)"/g, (attribute, path) => ` d="${closeOutlines(path)}"`)
         .replaceAll('currentColor', colour)
-        .replace('stroke-width="0"', `stroke-width="${weight}" vector-effect="non-scaling-stroke"`);
+        .replace('stroke-width="0"', `stroke-width="${weight.toFixed(1)}"`);
     return {left, ascent: -top, width, height, body};
 }
 
-// The baseline sits half a pixel into a pixel row: at the sizes used here
-// the two bars of = then fall evenly, one pair of pixel rows each.
-const baselinePhase = 0.5;
+// How far the baseline sits into its pixel row: at 12 px digits the two
+// bars of = then fall evenly, one pair of pixel rows each.
+const defaultPhase = 0.5;
 
 // Digits of the font stand on the baseline with no depth, so the height of
 // the box of "1" is the digit height in font units.
-const digitHeight = (await typeset('1')).height;
+const digitHeight = (await typeset('1', '#fff', 0)).height;
 
 function fontPixels(options) {
     return options.em ?? options.digits * 1000 / digitHeight;
@@ -75,7 +83,7 @@ function toSvg(picture, formula) {
     const scale = fontPixels(picture.options) / 1000;
     const left = Math.round((picture.width - formula.width * scale) / 2 + (picture.options.dx ?? 0));
     const top = (picture.height - formula.height * scale) / 2 + (picture.options.dy ?? 0);
-    const baseline = Math.round(top + formula.ascent * scale) + baselinePhase;
+    const baseline = Math.round(top + formula.ascent * scale) + (picture.options.phase ?? defaultPhase);
     return `<svg xmlns="http://www.w3.org/2000/svg" width="${picture.width}" height="${picture.height}"`
         + ` viewBox="0 0 ${picture.width} ${picture.height}">\n`
         + `<!-- ${picture.name}: ${picture.tex.replaceAll('--', '- -')} -->\n`
@@ -86,7 +94,8 @@ async function writeFormulas() {
     const lines = readFileSync(listPath, 'utf8').split('\n')
         .filter(line => line.trim() && !line.startsWith('#'));
     for (const picture of lines.map(parseLine)) {
-        const formula = await typeset(picture.tex, '#fff', picture.options.weight ?? defaultWeight);
+        const em = fontPixels(picture.options);
+        const formula = await typeset(picture.tex, '#fff', (picture.options.weight ?? defaultWeight) * 1000 / em);
         writeFileSync(join(outputDir, `${picture.name}.svg`), toSvg(picture, formula));
         const scale = fontPixels(picture.options) / 1000;
         console.log(`${picture.name}: ${(formula.width * scale).toFixed(1)}`
@@ -100,8 +109,9 @@ async function typesetTexElements(drawing) {
     let result = drawing;
     for (const [element, attributes, tex] of drawing.matchAll(/<tex ([^>]*)>([\s\S]*?)<\/tex>/g)) {
         const attribute = name => attributes.match(new RegExp(`${name}="([^"]*)"`))?.[1];
-        const formula = await typeset(tex, attribute('fill'), attribute('weight') ?? 0);
-        const scale = Number(attribute('em')) / 1000;
+        const em = Number(attribute('em'));
+        const formula = await typeset(tex, attribute('fill'), Number(attribute('weight') ?? 0) * 1000 / em);
+        const scale = em / 1000;
         result = result.replace(element, placed(formula, Number(attribute('x')), Number(attribute('y')), scale));
     }
     return result;
