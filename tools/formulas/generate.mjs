@@ -70,8 +70,13 @@ const defaultPhase = 0.5;
 // the box of "1" is the digit height in font units.
 const digitHeight = (await typeset('1', '#fff', 0)).height;
 
+function weight(options) {
+    return options.weight ?? defaultWeight;
+}
+
+// The stroke adds its width to the height of a digit.
 function fontPixels(options) {
-    return options.em ?? options.digits * 1000 / digitHeight;
+    return options.em ?? (options.digits - weight(options)) * 1000 / digitHeight;
 }
 
 function placed(formula, x, baseline, scale) {
@@ -95,7 +100,7 @@ async function writeFormulas() {
         .filter(line => line.trim() && !line.startsWith('#'));
     for (const picture of lines.map(parseLine)) {
         const em = fontPixels(picture.options);
-        const formula = await typeset(picture.tex, '#fff', (picture.options.weight ?? defaultWeight) * 1000 / em);
+        const formula = await typeset(picture.tex, '#fff', weight(picture.options) * 1000 / em);
         writeFileSync(join(outputDir, `${picture.name}.svg`), toSvg(picture, formula));
         const scale = fontPixels(picture.options) / 1000;
         console.log(`${picture.name}: ${(formula.width * scale).toFixed(1)}`
