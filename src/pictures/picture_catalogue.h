@@ -9,12 +9,17 @@
 
 namespace pictures {
 
+// Formulas and symbols are white outlines set on their ground with no
+// shades between; the logo keeps its own colours.
+enum class Kind { Symbol, Formula, Logo };
+
 // One built-in picture: a formula, a quantity symbol or the logo.
 struct Picture {
     QString name;       // e.g. "PicLambdaFromTs"
     QSize size;         // in logical pixels
     QColor ground;      // background colour of the picture
     QString linearText; // the formula written on one line, e.g. "λ = 1/T_s"
+    Kind kind;
 };
 
 const std::vector<Picture> &catalogue();

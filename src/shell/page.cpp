@@ -1,5 +1,6 @@
 #include "shell/page.h"
 
+#include "pictures/application_icon.h"
 #include "shell/style.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ Page::Page(const PageWindow &window)
 {
     setObjectName(QString::fromLatin1(window.caption));
     setWindowTitle(QString::fromLatin1(window.caption));
+    setWindowIcon(pictures::applicationIcon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, style::teal);
     setPalette(palette);
