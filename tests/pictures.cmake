@@ -5,6 +5,3 @@ add_test(NAME tst_pictures_2x COMMAND tst_pictures)
 get_test_property(tst_pictures ENVIRONMENT environment)
 set_tests_properties(tst_pictures_2x PROPERTIES ENVIRONMENT "${environment};QT_SCALE_FACTOR=2")
 
-# The developer tool that writes every picture to PNG files lives beside
-# the tests so that one build makes both.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
