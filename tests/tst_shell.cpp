@@ -332,7 +332,9 @@ void ShellTest::mainPageLabels()
 void ShellTest::tabInLabelIsAGap()
 {
     auto *label = control<TextLabel>(Form1, "Label7");
-    const QImage image = label->grab().toImage();
+    // Read in logical pixels, whatever the screen's pixel density.
+    const QImage image = label->grab().toImage().scaled(label->size(), Qt::IgnoreAspectRatio,
+                                                        Qt::FastTransformation);
     const QFontMetrics metrics(label->font());
     const int tabStop = 8 * metrics.averageCharWidth();
     const auto columnHasInk = [&image](int x) {
