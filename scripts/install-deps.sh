@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running, testing,
+# packaging and the start-up benchmark need.
 # Only packages that are missing are installed, so a second run is quick.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     fonts-freefont-ttf
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
