@@ -54,7 +54,8 @@ TextLabel *label(QWidget *page, int number)
 void useLocale(const char *name)
 {
     qputenv("LC_ALL", name);
-    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 void tick(ExercisePage *page, const QList<int> &boxes)
