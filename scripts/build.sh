@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests into build/.
+# Configures and builds the program and its tests into build/, or into the
+# folder named by the first argument with the CMake options that follow it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j "$(nproc)"
+folder="${1:-build}"
+shift $(($# > 0))
+cmake -S "$root" -B "$root/$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$root/$folder" -j "$(nproc)"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running, testing,
+# packaging and the start-up benchmark need.
 # Only packages that are missing are installed, so a second run is quick.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
     fonts-freefont-ttf
     xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds, and runs the whole test suite; then builds
+# it again with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/ and runs it there, where any report fails its test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
+
 "$root/scripts/build.sh"
-cd "$root/build"
+(cd "$root/build" && ctest --output-on-failure)
+
+"$root/scripts/build.sh" build-sanitize -DTARSILO_SANITIZE=ON
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1
+cd "$root/build-sanitize"
 ctest --output-on-failure

@@ -1,3 +1,4 @@
+#include "exercise_table.h"
 #include "page_set_fixture.h"
 #include "engine/decimal_separator.h"
 #include "shell/text_label.h"
@@ -10,51 +11,11 @@ using namespace fixture;
 
 namespace {
 
-// What a student meets on one exercise page.
-struct Exercise {
-    QList<int> rightBoxes;               // one per row, value rows first
-    QList<std::pair<int, int>> verdicts; // right and wrong label of each row
-    QStringList resultLabels;
-    QStringList resultTexts; // under a decimal comma
-};
-
-const Exercise &exercise(int number)
-{
-    static const QList<Exercise> all{
-        {{2, 10, 13, 17, 22, 28},
-         {{15, 16}, {17, 18}, {19, 20}, {21, 22}, {24, 25}, {27, 28}},
-         {"Label31", "Label33"},
-         {"99499,1625 [hodin]", "10483,2831 [hodin]"}},
-        {{3, 7, 18, 23},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
-         {"Label31", "Label33"},
-         {"0,000250 [1/hodina]", "<= 163,2880 [hodin]"}},
-        {{5, 18, 25, 26}, {{15, 16}, {21, 22}, {24, 25}, {27, 28}}, {"Label31"}, {"0,000494 [1/h]"}},
-        {{3, 7, 19, 23},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
-         {"Label31", "Label33"},
-         {"0,00000400 [1/hodina]", "10205,50 [hodin]"}},
-        {{4, 6, 19, 22},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
-         {"Label31", "Label33"},
-         {"0,000446 [1/hodina]", "2240,7101 [hodin]"}},
-        {{1, 10, 17, 21, 27},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}, {27, 28}},
-         {"Label31", "Label33", "Label8"},
-         {"0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"}},
-    };
-    return all[number - 1];
-}
-
-TextLabel *label(QWidget *page, int number)
-{
-    return control<TextLabel>(page, QStringLiteral("Label%1").arg(number));
-}
-
 void useLocale(const char *name)
 {
     qputenv("LC_ALL", name);
-    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 void tick(ExercisePage *page, const QList<int> &boxes)
@@ -86,17 +47,6 @@ QList<int> wrongRows(ExercisePage *page, const Exercise &exercise)
             wrong << int(row);
     }
     return wrong;
-}
-
-QList<QWidget *> resultsBlock(ExercisePage *page, const Exercise &exercise)
-{
-    QList<QWidget *> block{label(page, 29)};
-    for (const QString &name : exercise.resultLabels) {
-        block << control<TextLabel>(page, name);
-        const int number = name.mid(5).toInt();
-        block << label(page, number == 8 ? 5 : number - 1); // its caption
-    }
-    return block;
 }
 
 bool allVisible(const QList<QWidget *> &widgets, bool visible)

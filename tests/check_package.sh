@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder and checks what a desktop
+# will find in it: the file list, the dependencies worked out from the binary,
+# and the desktop entry and metainfo as installed.
+set -euo pipefail
+build_dir=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+    { cat "$work/cpack.log"; exit 1; }
+deb=$(find "$work" -maxdepth 1 -name '*.deb')
+
+expected="-rwxr-xr-x root/root ./usr/bin/tarsilo
+-rw-r--r-- root/root ./usr/share/applications/cz.tarsilo.priklady.desktop
+-rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/cz.tarsilo.priklady.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/cz.tarsilo.priklady.svg
+-rw-r--r-- root/root ./usr/share/metainfo/cz.tarsilo.priklady.metainfo.xml"
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort -k3)
+diff -u <(echo "$expected") <(echo "$actual")
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 fonts-freefont-ttf; do
+    grep -qw "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+done
+
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/cz.tarsilo.priklady.desktop"
+appstreamcli validate-tree --no-net "$work/root"
+echo "package $(basename "$deb") checked"
