@@ -2,18 +2,49 @@
 
 #include "pictures/drawing.h"
 
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 
 namespace pictures {
 
+namespace {
+
+// Draws the icon from its outlines at the size asked for, once per size:
+// rendering every size up front would slow the program's start.
+class DrawingIconEngine : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        auto it = m_drawn.find(size);
+        if (it == m_drawn.end())
+            it = m_drawn.insert(size, QPixmap::fromImage(renderDrawing(QStringLiteral("AppIcon"), size)));
+        return *it;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+
+    QIconEngine *clone() const override { return new DrawingIconEngine(*this); }
+
+private:
+    QHash<QSize, QPixmap> m_drawn;
+};
+
+} // namespace
+
 QIcon applicationIcon()
 {
-    static const QIcon icon = [] {
-        QIcon sizes;
-        for (int side : {16, 24, 32, 48, 64, 128, 256})
-            sizes.addPixmap(QPixmap::fromImage(renderDrawing(QStringLiteral("AppIcon"), {side, side})));
-        return sizes;
-    }();
+    static const QIcon icon(new DrawingIconEngine);
     return icon;
 }
 
