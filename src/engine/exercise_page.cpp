@@ -89,11 +89,11 @@ ExercisePage::ExercisePage(const ExerciseDefinition &definition)
 
 void ExercisePage::addHeader()
 {
-    addLabel(1, QStringLiteral("Zadání %1").arg(m_definition.number), {8, 8}, 20,
-             style::font(16, Weight::Bold), style::yellow);
+    const QString title = QStringLiteral("Zadání %1").arg(m_definition.number);
+    addLabel(1, title, {8, 8}, 20, style::font(16, Weight::Bold), style::yellow);
 
     addMemo("Memo1", m_definition.statement, QRect({24, 32}, m_definition.statementSize), 13)
-        ->setAccessibleName(QStringLiteral("Zadání %1").arg(m_definition.number));
+        ->setAccessibleName(title);
 
     addLabel(2,
              QStringLiteral("Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "
