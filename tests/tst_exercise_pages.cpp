@@ -24,6 +24,15 @@ void tick(ExercisePage *page, const QList<int> &boxes)
         clickBox(box(page, number));
 }
 
+// Launches the exercise, ticks its right boxes and presses the check button.
+ExercisePage *launchAndSolve(int number)
+{
+    ExercisePage *page = launch(number);
+    tick(page, exercise(number).rightBoxes);
+    clickButton(page, "Button3");
+    return page;
+}
+
 QList<QCheckBox *> tickedBoxes(ExercisePage *page)
 {
     QList<QCheckBox *> ticked;
@@ -130,9 +139,7 @@ void ExercisePagesTest::solvedPageShowsVerdictsAndResults()
 
     useLocale(locale.constData());
     const Exercise &e = exercise(number);
-    ExercisePage *page = launch(number);
-    tick(page, e.rightBoxes);
-    clickButton(page, "Button3");
+    ExercisePage *page = launchAndSolve(number);
 
     QCOMPARE(wrongRows(page, e), QList<int>{});
     for (const auto &[right, wrong] : e.verdicts)
@@ -278,9 +285,7 @@ void ExercisePagesTest::launchResetsADirtyPage()
 {
     QFETCH(int, number);
     const Exercise &e = exercise(number);
-    ExercisePage *page = launch(number);
-    tick(page, e.rightBoxes);
-    clickButton(page, "Button3");
+    ExercisePage *page = launchAndSolve(number);
     tick(page, {e.rightBoxes.front() % 5 + 1});
     auto *statement = control<QPlainTextEdit>(page, "Memo1");
     statement->appendPlainText("moje poznamka");
@@ -317,9 +322,7 @@ void ExercisePagesTest::secondCheckLeavesNoVerdictOfTheFirst()
 void ExercisePagesTest::afterSuccessTicksChangeNothing()
 {
     const Exercise &e = exercise(1);
-    ExercisePage *page = launch(1);
-    tick(page, e.rightBoxes);
-    clickButton(page, "Button3");
+    ExercisePage *page = launchAndSolve(1);
 
     tick(page, {2, 11, 30});
     QCOMPARE(wrongRows(page, e), QList<int>{});
@@ -330,18 +333,13 @@ void ExercisePagesTest::afterSuccessTicksChangeNothing()
 
 void ExercisePagesTest::textKeepsTheSeparatorOfItsCheck()
 {
-    const Exercise &e = exercise(5);
-    ExercisePage *page = launch(5);
-    tick(page, e.rightBoxes);
-    clickButton(page, "Button3");
+    ExercisePage *page = launchAndSolve(5);
     QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
 
     useLocale("en_US.UTF-8");
     QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
 
-    page = launch(5);
-    tick(page, e.rightBoxes);
-    clickButton(page, "Button3");
+    page = launchAndSolve(5);
     QCOMPARE(label(page, 33)->text(), "2240.7101 [hodin]");
 }
 
@@ -367,9 +365,7 @@ void ExercisePagesTest::resultValueNeverCoversItsCaption()
 {
     QFETCH(int, number);
     const Exercise &e = exercise(number);
-    ExercisePage *page = launch(number);
-    tick(page, e.rightBoxes);
-    clickButton(page, "Button3");
+    ExercisePage *page = launchAndSolve(number);
     const QList<QWidget *> block = resultsBlock(page, e);
     for (qsizetype i = 1; i < block.size(); i += 2) {
         QWidget *value = block[i];
