@@ -101,6 +101,8 @@ private slots:
     void hidingTheFocusedCheckButtonMovesFocusToTheFirstButton();
     void resultValueNeverCoversItsCaption_data();
     void resultValueNeverCoversItsCaption();
+    void labelsOnScreenFitTheirText_data();
+    void labelsOnScreenFitTheirText();
 };
 
 void ExercisePagesTest::initTestCase()
@@ -373,6 +375,23 @@ void ExercisePagesTest::resultValueNeverCoversItsCaption()
         QCOMPARE(value->y(), caption->y());
         QVERIFY(value->x() >= 240);
         QVERIFY2(value->x() > caption->geometry().right(), qPrintable(value->objectName()));
+    }
+}
+
+void ExercisePagesTest::labelsOnScreenFitTheirText_data()
+{
+    addExerciseRows();
+}
+
+// Labels size themselves when they appear and when their caption changes on
+// screen: the static texts, the verdicts and the results written by the check.
+void ExercisePagesTest::labelsOnScreenFitTheirText()
+{
+    QFETCH(int, number);
+    ExercisePage *page = launchAndSolve(number);
+    for (TextLabel *label : page->findChildren<TextLabel *>()) {
+        if (label->isVisible())
+            QCOMPARE(label->width(), label->textWidth());
     }
 }
 

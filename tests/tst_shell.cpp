@@ -388,8 +388,9 @@ void ShellTest::standInFontMatchesDesignWidths()
 
     auto *text = control<TextLabel>(allPages()[page], label);
     QCOMPARE(QFontInfo(text->font()).family(), QStringLiteral("FreeSans"));
-    const double ratio = double(text->width()) / designWidth;
-    QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QStringLiteral("%1 px for %2 px").arg(text->width()).arg(designWidth)));
+    const double ratio = double(text->textWidth()) / designWidth;
+    QVERIFY2(ratio > 0.9 && ratio < 1.1,
+             qPrintable(QStringLiteral("%1 px for %2 px").arg(text->textWidth()).arg(designWidth)));
 }
 
 void ShellTest::listStatements()

@@ -68,6 +68,13 @@ int firstBoxOfStep(int step)
     return 15 + 5 * (step - 1) + 1;
 }
 
+// A caption longer than the value column would lose its "=" under the value,
+// which then reads as a minus sign: such a value moves right of its caption.
+void placeValue(TextLabel *value, TextLabel *caption)
+{
+    value->move(std::max(240, caption->x() + caption->textWidth()), value->y());
+}
+
 } // namespace
 
 ExercisePage::ExercisePage(const ExerciseDefinition &definition)
@@ -168,10 +175,7 @@ void ExercisePage::addResults()
         const auto [captionNumber, valueNumber] = resultLabels[i];
         TextLabel *caption = addLabel(captionNumber, m_definition.results[i].caption, {24, top},
                                       13, style::font(11), style::white);
-        // A caption longer than the value column would lose its "=" under
-        // the value, which then reads as a minus sign: the value moves right.
-        const int valueLeft = std::max(240, caption->geometry().right() + 1);
-        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {valueLeft, top}, 13,
+        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {240, top}, 13,
                                     style::font(11, Weight::Bold), style::white);
         m_results.push_back({caption, value});
     }
@@ -315,6 +319,7 @@ void ExercisePage::showResults()
         const Result &result = m_definition.results[i];
         m_results[i].value->setCaption(
             resultText(values[i], result.format, separator, result.prefix, result.suffix));
+        placeValue(m_results[i].value, m_results[i].caption);
     }
     const bool checkButtonHadFocus = m_checkButton->hasFocus();
     m_checkButton->hide();

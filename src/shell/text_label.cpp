@@ -46,12 +46,24 @@ TextLabel::TextLabel(const QString &name, const QString &caption, QPoint topLeft
 void TextLabel::setCaption(const QString &caption)
 {
     setText(caption);
+    if (isVisible())
+        fitWidth();
+}
+
+void TextLabel::fitWidth()
+{
     resize(textWidth(), height());
 }
 
 int TextLabel::textWidth() const
 {
     return layOut(text(), QFontMetrics(font()), [](int, const QString &) {});
+}
+
+void TextLabel::showEvent(QShowEvent *event)
+{
+    fitWidth();
+    QLabel::showEvent(event);
 }
 
 void TextLabel::paintEvent(QPaintEvent *)

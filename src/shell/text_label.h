@@ -5,6 +5,10 @@
 // A one-line label that sizes its width to its text, paints the page colour
 // behind it and draws a tab as a gap to the next tab stop (every eight
 // average character widths), as the page labels always have.
+//
+// Measuring loads the font and shapes the text, so a label sizes itself only
+// when it appears on screen, and again when its caption changes there: the
+// pages that start hidden cost no text work at start-up.
 class TextLabel : public QLabel
 {
     Q_OBJECT
@@ -13,12 +17,16 @@ public:
     TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height,
               const QFont &font, const QColor &colour, QWidget *parent);
 
-    // Sets the caption and fits the width to it.
+    // Sets the caption; on screen, the width follows it at once.
     void setCaption(const QString &caption);
 
     // The width that the caption takes in the label's font.
     int textWidth() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitWidth();
 };
