@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -42,6 +43,7 @@ private slots:
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
     void listStatements();
+    void statementBoxIsEnteredAtItsBeginning();
 };
 
 void ShellTest::init()
@@ -410,6 +412,25 @@ void ShellTest::listStatements()
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 255, 0));
     }
+}
+
+// Tab into a statement box: the caret waits before its first letter, the
+// text stays scrolled to its top, and undo cannot take the statement away.
+void ShellTest::statementBoxIsEnteredAtItsBeginning()
+{
+    clickButton(Form1, "Button2");
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    auto *memo = control<QPlainTextEdit>(Form2, "Memo1");
+    const QString statement = memo->toPlainText();
+    QTest::keyClick(Form2->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Form2->focusWidget(), memo);
+    QCOMPARE(memo->textCursor().position(), 0);
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), statement);
+    QTest::keyClicks(memo, "X");
+    QCOMPARE(memo->toPlainText(), "X" + statement);
 }
 
 QTEST_MAIN(ShellTest)

@@ -3,13 +3,13 @@
 #include "engine/decimal_separator.h"
 #include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
+#include "shell/memo.h"
 #include "shell/navigation.h"
 #include "shell/text_label.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHash>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -99,8 +99,9 @@ void ExercisePage::addHeader()
     const QString title = QStringLiteral("Zadání %1").arg(m_definition.number);
     addLabel(1, title, {8, 8}, 20, style::font(16, Weight::Bold), style::yellow);
 
-    addMemo("Memo1", m_definition.statement, QRect({24, 32}, m_definition.statementSize), 13)
-        ->setAccessibleName(title);
+    auto *statement = new Memo(QStringLiteral("Memo1"), m_definition.statement,
+                               QRect({24, 32}, m_definition.statementSize), 13, this);
+    statement->setAccessibleName(title);
 
     addLabel(2,
              QStringLiteral("Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "

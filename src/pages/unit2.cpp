@@ -6,13 +6,13 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
+#include "shell/memo.h"
 #include "shell/navigation.h"
 #include "shell/style.h"
 #include "shell/text_label.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -71,9 +71,9 @@ TForm2::TForm2()
     QList<QWidget *> memos;
     for (int i = 0; i < 6; ++i) {
         const Statement &statement = statements()[i];
-        const QByteArray memoName = "Memo" + QByteArray::number(i + 1);
         const QString problem = QStringLiteral("Zadání %1").arg(i + 1);
-        memos << addMemo(memoName.constData(), statement.lines, {40, statement.top, 609, statement.height}, 11);
+        memos << new Memo(QStringLiteral("Memo%1").arg(i + 1), statement.lines,
+                          {40, statement.top, 609, statement.height}, 11, this);
         memos.back()->setAccessibleName(problem);
 
         const QString radioName = QStringLiteral("RadioButton%1").arg(i + 1);

@@ -4,7 +4,6 @@
 #include "shell/style.h"
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 Page::Page(const PageWindow &window)
@@ -39,25 +38,6 @@ QPushButton *Page::addButton(const char *name, const QString &caption, const QRe
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
-}
-
-QPlainTextEdit *Page::addMemo(const char *name, const QStringList &lines, const QRect &geometry,
-                              int pixelSize)
-{
-    auto *memo = new QPlainTextEdit(lines.join(QLatin1Char('\n')), this);
-    memo->setObjectName(QString::fromLatin1(name));
-    memo->setGeometry(geometry);
-    memo->setFont(style::font(pixelSize));
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
-    memo->document()->setDocumentMargin(2);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, style::teal);
-    palette.setColor(QPalette::Text, style::lime);
-    memo->setPalette(palette);
-    return memo;
 }
 
 void Page::setTabOrder(const QList<QWidget *> &order)

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
 class QPushButton;
 
 // Where a page's window opens: the outer frame rectangle on the screen.
@@ -33,11 +32,6 @@ public:
 
 protected:
     QPushButton *addButton(const char *name, const QString &caption, const QRect &geometry);
-
-    // An editable statement box: lime text on teal, sunken border, word
-    // wrap, no scroll bars; Tab moves on to the next control.
-    QPlainTextEdit *addMemo(const char *name, const QStringList &lines, const QRect &geometry,
-                            int pixelSize);
 
     // Sets the tab order, first control first; the first takes the focus
     // when the page is shown for the first time.

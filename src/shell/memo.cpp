@@ -1,0 +1,33 @@
+#include "shell/memo.h"
+
+#include "shell/style.h"
+
+Memo::Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize,
+           QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(style::font(pixelSize));
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, style::teal);
+    palette.setColor(QPalette::Text, style::lime);
+    setPalette(palette);
+    document()->setDocumentMargin(2);
+    // Straight into the document: setPlainText() would lay the text out to
+    // show the caret, and nobody can see it yet.
+    document()->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void Memo::showEvent(QShowEvent *event)
+{
+    QPlainTextEdit::showEvent(event);
+    if (!m_caretPlaced) {
+        m_caretPlaced = true;
+        moveCursor(QTextCursor::Start);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// An editable statement box: lime text on teal, sunken border, word wrap,
+// no scroll bars; Tab moves on to the next control.
+//
+// The text is put in without laying it out, which the box does only when it
+// first appears: the pages that start hidden cost no text work at start-up.
+// The caret starts at the beginning of the text.
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize,
+         QWidget *parent);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_caretPlaced = false;
+};
