@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <optional>
+
 namespace pictures {
 
 namespace {
@@ -19,8 +21,11 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
         auto it = m_drawn.find(size);
-        if (it == m_drawn.end())
-            it = m_drawn.insert(size, QPixmap::fromImage(renderDrawing(QStringLiteral("AppIcon"), size)));
+        if (it == m_drawn.end()) {
+            if (!m_drawing)
+                m_drawing.emplace(QStringLiteral("AppIcon"));
+            it = m_drawn.insert(size, QPixmap::fromImage(m_drawing->render(size)));
+        }
         return *it;
     }
 
@@ -29,14 +34,17 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
 
+    // The window system takes every size offered for each window; the
+    // launcher's large sizes come from the installed icon files instead.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     }
 
     QIconEngine *clone() const override { return new DrawingIconEngine(*this); }
 
 private:
+    std::optional<Drawing> m_drawing;
     QHash<QSize, QPixmap> m_drawn;
 };
 
