@@ -8,6 +8,7 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
+#include "shell/style.h"
 
 #include <QApplication>
 
@@ -16,6 +17,9 @@ void createPageSet()
     // The program ends when the main page is closed, never because the last
     // visible page was hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every page speaks in this font; text boxes lay their text out in the
+    // application font before they take their own.
+    QApplication::setFont(style::font(11));
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
