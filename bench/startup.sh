@@ -4,6 +4,7 @@
 # minimal Qt Widgets program (one window, one label) built the same way.
 # The two run alternately, after one unmeasured warm-up run each, on the
 # offscreen platform and under Xvfb; medians and their ratio are printed.
+# Where valgrind is installed, the instructions each executes are counted too.
 #
 #   bash bench/startup.sh [runs]      (default 15 runs of each program)
 set -euo pipefail
@@ -63,6 +64,27 @@ compare() {
     }'
 }
 
+# Instructions executed up to the first paint, a figure that does not swing
+# with the machine's load; counted by callgrind on the offscreen platform.
+count_instructions() {
+    local log
+    log=$(mktemp)
+    TARSILO_BENCH_T0=$EPOCHREALTIME QT_QPA_PLATFORM=offscreen \
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null 2>"$log"
+    awk '/Collected :/ { printf "%.1f", $NF / 1e6 }' "$log"
+    rm -f "$log"
+}
+
+compare_instructions() {
+    local program minimal
+    program=$(count_instructions "$build/tarsilo")
+    minimal=$(count_instructions "$build/minimal_widgets")
+    awk -v p="$program" -v m="$minimal" 'BEGIN {
+        printf "offscreen, instructions until the first paint and the end (callgrind):\n"
+        printf "  tarsilo %.1f M, minimal Widgets %.1f M: %.2f x\n", p, m, p / m
+    }'
+}
+
 if [[ ${1:-} == --compare ]]; then
     compare "$2" "$3"
     exit 0
@@ -82,5 +104,13 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C
 
 QT_QPA_PLATFORM=offscreen compare offscreen "$runs"
+if command -v valgrind >/dev/null; then
+    echo
+    compare_instructions
+fi
 echo
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --compare "Xvfb (xcb)" "$runs"
+# A desktop session has its message bus; without one, every start would
+# launch a bus daemon of its own for the accessibility bridge.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    dbus-run-session -- bash "$0" --compare "Xvfb (xcb)" "$runs" \
+    2> >(grep -v "Failed to set fd limit" >&2)
