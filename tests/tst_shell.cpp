@@ -1,11 +1,13 @@
 #include "page_set_fixture.h"
+#include "shell/style.h"
 #include "shell/text_label.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace fixture;
@@ -39,6 +41,8 @@ private slots:
     void mainPageLabels_data();
     void mainPageLabels();
     void tabInLabelIsAGap();
+    void accentsOnCapitalsStayVisible_data();
+    void accentsOnCapitalsStayVisible();
     void controlsStayInPlaceWhenResized();
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
@@ -353,6 +357,53 @@ void ShellTest::tabInLabelIsAGap()
     QVERIFY2(qAbs(firstInkAfterWord - tabStop) <= 2,
              qPrintable(QStringLiteral("ink at %1, tab stop at %2").arg(firstInkAfterWord).arg(tabStop)));
     QCOMPARE(label->width(), tabStop + metrics.horizontalAdvance("RK-5541-TM"));
+}
+
+void ShellTest::accentsOnCapitalsStayVisible_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("Č of the number, 15 px") << 0 << "Label7";
+    QTest::newRow("Č of the value instruction, 11 px bold, with descenders") << 2 << "Label2";
+    QTest::newRow("ÁĚ of right, 11 px bold") << 2 << "Label15";
+    QTest::newRow("ŠĚ of wrong, 11 px bold") << 2 << "Label16";
+}
+
+// The accents of capitals rise above the stand-in font's ascent; they must
+// still be drawn whole, or "SPRÁVNĚ" reads like the misspelt "SPRAVNĚ". The
+// label shows as many rows of ink as its text drawn with room to spare.
+void ShellTest::accentsOnCapitalsStayVisible()
+{
+    QFETCH(int, page);
+    QFETCH(QString, label);
+
+    allPages()[page]->showPage();
+    auto *text = control<TextLabel>(allPages()[page], label);
+    text->show();
+    const qreal ratio = text->devicePixelRatioF();
+    QImage roomy(QSize(text->width(), text->height() + 40) * ratio, QImage::Format_RGB32);
+    roomy.setDevicePixelRatio(ratio);
+    roomy.fill(style::teal);
+    QPainter painter(&roomy);
+    painter.setFont(text->font());
+    painter.setPen(text->palette().color(QPalette::WindowText));
+    painter.drawText(0, 20 + QFontMetrics(text->font()).ascent(), QString(text->text()).replace('\t', ' '));
+    painter.end();
+
+    const auto inkRows = [](const QImage &image) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != style::teal) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    QCOMPARE(inkRows(text->grab().toImage()), inkRows(roomy));
 }
 
 void ShellTest::controlsStayInPlaceWhenResized()

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 int nextTabStop(int x, const QFontMetrics &metrics)
@@ -32,6 +34,7 @@ int layOut(const QString &caption, const QFontMetrics &metrics, Place place)
 TextLabel::TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height,
                      const QFont &font, const QColor &colour, QWidget *parent)
     : QLabel(parent)
+    , m_designHeight(height)
 {
     setObjectName(name);
     setFont(font);
@@ -52,7 +55,16 @@ void TextLabel::setCaption(const QString &caption)
 
 void TextLabel::fitWidth()
 {
-    resize(textWidth(), height());
+    const QFontMetrics metrics(font());
+    QRect ink;
+    const int width = layOut(text(), metrics, [&](int x, const QString &piece) {
+        ink |= metrics.tightBoundingRect(piece).translated(x, 0);
+    });
+    // The accents of capitals rise above the font's ascent: the text moves
+    // down to show them, and the label grows where its descenders would
+    // then fall out of it.
+    m_baseline = std::max(metrics.ascent(), -ink.top());
+    resize(width, std::max(m_designHeight, m_baseline + ink.bottom() + 1));
 }
 
 int TextLabel::textWidth() const
@@ -72,6 +84,6 @@ void TextLabel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     layOut(text(), metrics, [&](int x, const QString &piece) {
-        painter.drawText(x, metrics.ascent(), piece);
+        painter.drawText(x, m_baseline, piece);
     });
 }

@@ -29,4 +29,7 @@ protected:
 
 private:
     void fitWidth();
+
+    const int m_designHeight;
+    int m_baseline = 0;
 };
