@@ -17,14 +17,15 @@
 
 namespace {
 
-void save(QWidget *page, const QDir &folder, const QString &name)
+bool save(QWidget *page, const QDir &folder, const QString &name)
 {
     page->show();
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    page->grab().save(path);
+    const bool saved = page->grab().save(path);
     page->hide();
-    QTextStream(stdout) << path << '\n';
+    QTextStream(saved ? stdout : stderr) << (saved ? "" : "could not write ") << path << '\n';
+    return saved;
 }
 
 void tickRightBoxes(ExercisePage *page)
@@ -46,16 +47,17 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     DecimalSeparator::watch(application);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    folder.mkpath(QStringLiteral("."));
     createPageSet();
-    save(Form1, folder, QStringLiteral("Form1"));
-    save(Form2, folder, QStringLiteral("Form2"));
+    bool allSaved = save(Form1, folder, QStringLiteral("Form1"));
+    allSaved &= save(Form2, folder, QStringLiteral("Form2"));
     const std::array<ExercisePage *, 6> exercises{Form3, Form4, Form5, Form6, Form7, Form8};
     for (ExercisePage *page : exercises) {
         page->reset();
         tickRightBoxes(page);
         page->Button3Click();
-        save(page, folder, page->objectName() + QStringLiteral("-solved"));
+        allSaved &= save(page, folder, page->objectName() + QStringLiteral("-solved"));
     }
     destroyPageSet();
-    return 0;
+    return allSaved ? 0 : 1;
 }
