@@ -1,4 +1,5 @@
 #include "page_set_fixture.h"
+#include "shell/memo.h"
 #include "shell/style.h"
 #include "shell/text_label.h"
 
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 
 using namespace fixture;
@@ -48,6 +50,8 @@ private slots:
     void standInFontMatchesDesignWidths();
     void listStatements();
     void statementBoxIsEnteredAtItsBeginning();
+    void statementsFitTheirBoxes();
+    void longTextScrollsOnceShown();
 };
 
 void ShellTest::init()
@@ -482,6 +486,37 @@ void ShellTest::statementBoxIsEnteredAtItsBeginning()
     QCOMPARE(memo->toPlainText(), statement);
     QTest::keyClicks(memo, "X");
     QCOMPARE(memo->toPlainText(), "X" + statement);
+}
+
+// The boxes have no scroll bars: every line of a statement must be in view.
+void ShellTest::statementsFitTheirBoxes()
+{
+    for (Page *page : allPages()) {
+        page->showPage();
+        for (QPlainTextEdit *memo : page->findChildren<QPlainTextEdit *>()) {
+            QTextBlock last = memo->document()->lastBlock();
+            while (last.text().trimmed().isEmpty())
+                last = last.previous();
+            QTextCursor endOfText(last);
+            endOfText.movePosition(QTextCursor::EndOfBlock);
+            QVERIFY2(memo->cursorRect(endOfText).bottom() < memo->viewport()->height(),
+                     qPrintable(page->objectName() + ' ' + memo->objectName()));
+        }
+    }
+}
+
+// A box filled before it is shown learns its text's length when it appears:
+// a text longer than the box still scrolls to its end.
+void ShellTest::longTextScrollsOnceShown()
+{
+    Memo memo(QStringLiteral("Memo1"), QStringList(40, QStringLiteral("řádek")), {0, 0, 200, 60}, 11,
+              nullptr);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QVERIFY(memo.verticalScrollBar()->maximum() > 0);
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(memo.verticalScrollBar()->value() > 0);
 }
 
 QTEST_MAIN(ShellTest)

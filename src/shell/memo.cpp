@@ -2,6 +2,8 @@
 
 #include "shell/style.h"
 
+#include <QSignalBlocker>
+
 Memo::Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize,
            QWidget *parent)
     : QPlainTextEdit(parent)
@@ -18,8 +20,9 @@ Memo::Memo(const QString &name, const QStringList &lines, const QRect &geometry,
     palette.setColor(QPalette::Text, style::lime);
     setPalette(palette);
     document()->setDocumentMargin(2);
-    // Straight into the document: setPlainText() would lay the text out to
-    // show the caret, and nobody can see it yet.
+    // Straight into the document, and without telling the view: the box is
+    // not on screen yet, and catches up with its text when it is shown.
+    const QSignalBlocker viewUntold(document()->documentLayout());
     document()->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
