@@ -45,6 +45,7 @@ private slots:
     void tabInLabelIsAGap();
     void accentsOnCapitalsStayVisible_data();
     void accentsOnCapitalsStayVisible();
+    void linesOfTheMainPageKeepTheirSpacing();
     void controlsStayInPlaceWhenResized();
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
@@ -408,6 +409,25 @@ void ShellTest::accentsOnCapitalsStayVisible()
         return rows;
     };
     QCOMPARE(inkRows(text->grab().toImage()), inkRows(roomy));
+}
+
+// "Název: Lanterno" and "Číslo: …" stand 24 pixels apart, like the lines
+// above them, though only one of them has an accent on a capital.
+void ShellTest::linesOfTheMainPageKeepTheirSpacing()
+{
+    const auto baseline = [](TextLabel *label) {
+        const QImage image = label->grab().toImage();
+        for (int y = image.height() - 1; y >= 0; --y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != style::teal)
+                    return label->y() + (y + 1) / label->devicePixelRatioF();
+            }
+        }
+        return qreal(label->y());
+    };
+    const qreal name = baseline(control<TextLabel>(Form1, "Label6"));
+    const qreal number = baseline(control<TextLabel>(Form1, "Label7"));
+    QCOMPARE(number - name, 24.0);
 }
 
 void ShellTest::controlsStayInPlaceWhenResized()

@@ -60,10 +60,11 @@ void TextLabel::fitWidth()
     const int width = layOut(text(), metrics, [&](int x, const QString &piece) {
         ink |= metrics.tightBoundingRect(piece).translated(x, 0);
     });
-    // The accents of capitals rise above the font's ascent: the text moves
-    // down to show them, and the label grows where its descenders would
-    // then fall out of it.
-    m_baseline = std::max(metrics.ascent(), -ink.top());
+    // The accents of capitals rise above the font's ascent. Every label of a
+    // font leaves them room above its capitals, as the fonts the pages were
+    // drawn with do, and grows where its descenders then fall out of it.
+    const int accentTop = metrics.tightBoundingRect(QStringLiteral("ÁČĚŠŘŽ")).top();
+    m_baseline = std::max(metrics.ascent(), -std::min(ink.top(), accentTop));
     resize(width, std::max(m_designHeight, m_baseline + ink.bottom() + 1));
 }
 
