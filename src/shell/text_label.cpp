@@ -50,10 +50,10 @@ void TextLabel::setCaption(const QString &caption)
 {
     setText(caption);
     if (isVisible())
-        fitWidth();
+        fitToCaption();
 }
 
-void TextLabel::fitWidth()
+void TextLabel::fitToCaption()
 {
     const QFontMetrics metrics(font());
     QRect ink;
@@ -75,7 +75,7 @@ int TextLabel::textWidth() const
 
 void TextLabel::showEvent(QShowEvent *event)
 {
-    fitWidth();
+    fitToCaption();
     QLabel::showEvent(event);
 }
 

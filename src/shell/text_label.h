@@ -4,7 +4,9 @@
 
 // A one-line label that sizes its width to its text, paints the page colour
 // behind it and draws a tab as a gap to the next tab stop (every eight
-// average character widths), as the page labels always have.
+// average character widths), as the page labels always have. Its text sits
+// low enough for the accents of capitals; where the descenders then fall
+// below the label's height, the label grows to hold them.
 //
 // Measuring loads the font and shapes the text, so a label sizes itself only
 // when it appears on screen, and again when its caption changes there: the
@@ -17,7 +19,7 @@ public:
     TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height,
               const QFont &font, const QColor &colour, QWidget *parent);
 
-    // Sets the caption; on screen, the width follows it at once.
+    // Sets the caption; on screen, the label fits it at once.
     void setCaption(const QString &caption);
 
     // The width that the caption takes in the label's font.
@@ -28,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void fitWidth();
+    void fitToCaption();
 
     const int m_designHeight;
     int m_baseline = 0;
