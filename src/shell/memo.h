@@ -5,9 +5,9 @@
 // An editable statement box: lime text on teal, sunken border, word wrap,
 // no scroll bars; Tab moves on to the next control.
 //
-// The text is put in without laying it out, which the box does only when it
-// first appears: the pages that start hidden cost no text work at start-up.
-// The caret starts at the beginning of the text.
+// The text is put in without being laid out; the box lays it out when it
+// first appears, so the pages that start hidden spend little on their
+// statements at start-up. The caret starts at the beginning of the text.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
