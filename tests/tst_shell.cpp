@@ -14,6 +14,20 @@
 
 using namespace fixture;
 
+namespace {
+
+// Whether a row of a label's picture holds any text, on the page's teal.
+bool rowHasInk(const QImage &image, int y)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) != style::teal)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 class ShellTest : public QObject
 {
     Q_OBJECT
@@ -398,14 +412,8 @@ void ShellTest::accentsOnCapitalsStayVisible()
 
     const auto inkRows = [](const QImage &image) {
         int rows = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) != style::teal) {
-                    ++rows;
-                    break;
-                }
-            }
-        }
+        for (int y = 0; y < image.height(); ++y)
+            rows += rowHasInk(image, y);
         return rows;
     };
     QCOMPARE(inkRows(text->grab().toImage()), inkRows(roomy));
@@ -417,13 +425,10 @@ void ShellTest::linesOfTheMainPageKeepTheirSpacing()
 {
     const auto baseline = [](TextLabel *label) {
         const QImage image = label->grab().toImage();
-        for (int y = image.height() - 1; y >= 0; --y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) != style::teal)
-                    return label->y() + (y + 1) / label->devicePixelRatioF();
-            }
-        }
-        return qreal(label->y());
+        int y = image.height() - 1;
+        while (y >= 0 && !rowHasInk(image, y))
+            --y;
+        return label->y() + (y + 1) / label->devicePixelRatioF();
     };
     const qreal name = baseline(control<TextLabel>(Form1, "Label6"));
     const qreal number = baseline(control<TextLabel>(Form1, "Label7"));
