@@ -1,7 +1,7 @@
 #pragma once
 
 #include "page_set_fixture.h"
-#include "shell/text_label.h"
+#include "widgets/text_label.h"
 
 // The right answers of the six exercises and what their pages show for them.
 namespace fixture {

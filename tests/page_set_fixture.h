@@ -9,7 +9,7 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
-#include "shell/page_set.h"
+#include "app/page_set.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "page_set_fixture.h"
 #include "pictures/picture_control.h"
-#include "shell/text_label.h"
+#include "widgets/text_label.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "exercise_table.h"
 #include "page_set_fixture.h"
-#include "engine/decimal_separator.h"
-#include "shell/text_label.h"
+#include "widgets/decimal_separator.h"
+#include "widgets/text_label.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "page_set_fixture.h"
-#include "shell/memo.h"
-#include "shell/style.h"
-#include "shell/text_label.h"
+#include "widgets/memo.h"
+#include "widgets/style.h"
+#include "widgets/text_label.h"
 
 #include <QApplication>
 #include <QFontInfo>

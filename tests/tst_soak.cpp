@@ -1,6 +1,6 @@
 #include "exercise_table.h"
 #include "page_set_fixture.h"
-#include "engine/decimal_separator.h"
+#include "widgets/decimal_separator.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/result_text.h"
-#include "shell/page.h"
-#include "shell/style.h"
+#include "widgets/page.h"
+#include "widgets/style.h"
 
 #include <QRect>
 #include <QString>

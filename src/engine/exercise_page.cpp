@@ -1,11 +1,11 @@
 #include "engine/exercise_page.h"
 
-#include "engine/decimal_separator.h"
+#include "widgets/decimal_separator.h"
 #include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
-#include "shell/memo.h"
-#include "shell/navigation.h"
-#include "shell/text_label.h"
+#include "widgets/memo.h"
+#include "widgets/navigation.h"
+#include "widgets/text_label.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/exercise_definition.h"
-#include "shell/page.h"
+#include "widgets/page.h"
 
 #include <array>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "pages/unit2.h"
 #include "pictures/picture_control.h"
-#include "shell/navigation.h"
-#include "shell/style.h"
-#include "shell/text_label.h"
+#include "widgets/navigation.h"
+#include "widgets/style.h"
+#include "widgets/text_label.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page.h"
+#include "widgets/page.h"
 
 // The main page: the course, the chapter, the project labels with the
 // funders' logo, and the way to the exercises or out of the program.

@@ -6,10 +6,10 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
-#include "shell/memo.h"
-#include "shell/navigation.h"
-#include "shell/style.h"
-#include "shell/text_label.h"
+#include "widgets/memo.h"
+#include "widgets/navigation.h"
+#include "widgets/style.h"
+#include "widgets/text_label.h"
 
 #include <QApplication>
 #include <QCloseEvent>

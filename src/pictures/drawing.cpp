@@ -3,19 +3,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-// The drawings live in a static library, whose resources are registered
-// only when asked for.
-static void registerDrawings()
-{
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace pictures {
 
 Drawing::Drawing(const QString &name)
 {
-    static const bool registered = (registerDrawings(), true);
-    Q_UNUSED(registered);
     m_renderer = std::make_shared<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(name));
     Q_ASSERT_X(m_renderer->isValid(), "Drawing", qPrintable(name));
 }

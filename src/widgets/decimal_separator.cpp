@@ -1,4 +1,4 @@
-#include "engine/decimal_separator.h"
+#include "widgets/decimal_separator.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "shell/memo.h"
+#include "widgets/memo.h"
 
-#include "shell/style.h"
+#include "widgets/style.h"
 
 #include <QSignalBlocker>
 

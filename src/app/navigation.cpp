@@ -1,8 +1,8 @@
-#include "shell/navigation.h"
+#include "widgets/navigation.h"
 
 #include "pages/unit1.h"
 #include "pages/unit2.h"
-#include "shell/page.h"
+#include "widgets/page.h"
 
 #include <QApplication>
 

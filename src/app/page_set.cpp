@@ -1,4 +1,4 @@
-#include "shell/page_set.h"
+#include "app/page_set.h"
 
 #include "pages/unit1.h"
 #include "pages/unit2.h"
@@ -8,7 +8,8 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
-#include "shell/style.h"
+#include "pictures/application_icon.h"
+#include "widgets/style.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ void createPageSet()
     // Every page speaks in this font; text boxes lay their text out in the
     // application font before they take their own.
     QApplication::setFont(style::font(11));
+    QApplication::setWindowIcon(pictures::applicationIcon());
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

@@ -1,4 +1,4 @@
-#include "shell/text_label.h"
+#include "widgets/text_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>

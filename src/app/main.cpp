@@ -1,6 +1,6 @@
-#include "engine/decimal_separator.h"
+#include "widgets/decimal_separator.h"
 #include "pages/unit1.h"
-#include "shell/page_set.h"
+#include "app/page_set.h"
 
 #include <QApplication>
 

@@ -1,7 +1,6 @@
-#include "shell/page.h"
+#include "widgets/page.h"
 
-#include "pictures/application_icon.h"
-#include "shell/style.h"
+#include "widgets/style.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,7 +9,6 @@ Page::Page(const PageWindow &window)
 {
     setObjectName(QString::fromLatin1(window.caption));
     setWindowTitle(QString::fromLatin1(window.caption));
-    setWindowIcon(pictures::applicationIcon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, style::teal);
     setPalette(palette);
