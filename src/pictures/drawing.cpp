@@ -1,14 +1,19 @@
 #include "pictures/drawing.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace pictures {
 
 Drawing::Drawing(const QString &name)
 {
-    m_renderer = std::make_shared<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(name));
-    Q_ASSERT_X(m_renderer->isValid(), "Drawing", qPrintable(name));
+    [[maybe_unused]] const bool loaded =
+        m_recording.load(QStringLiteral(":/pictures/%1.pic").arg(name));
+    Q_ASSERT_X(loaded, "Drawing", qPrintable(name));
+}
+
+QSize Drawing::size() const
+{
+    return m_recording.boundingRect().size();
 }
 
 QImage Drawing::render(const QSize &size) const
@@ -16,13 +21,9 @@ QImage Drawing::render(const QSize &size) const
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    m_renderer->render(&painter, QRectF(QPointF(0, 0), size));
+    painter.scale(qreal(size.width()) / m_recording.width(), qreal(size.height()) / m_recording.height());
+    painter.drawPicture(0, 0, m_recording);
     return image;
-}
-
-QImage renderDrawing(const QString &name, const QSize &size)
-{
-    return Drawing(name).render(size);
 }
 
 } // namespace pictures

@@ -1,28 +1,26 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <QString>
-
-#include <memory>
-
-class QSvgRenderer;
 
 namespace pictures {
 
-// A built-in SVG drawing, read once and rendered at any size, with smooth
-// edges over a transparent ground and stretched to the size in device pixels.
+// A built-in drawing: painter commands recorded from its SVG, replayed at
+// any size with smooth edges over a transparent ground.
 class Drawing
 {
 public:
     explicit Drawing(const QString &name);
 
+    // The size the drawing was made for, in logical pixels.
+    QSize size() const;
+
+    // The drawing stretched to `size` device pixels.
     QImage render(const QSize &size) const;
 
 private:
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    QPicture m_recording;
 };
-
-// Renders the drawing of that name once, at the given size.
-QImage renderDrawing(const QString &name, const QSize &size);
 
 } // namespace pictures

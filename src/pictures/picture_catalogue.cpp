@@ -20,10 +20,10 @@ const QColor glyph(255, 255, 255);
 // survive this cut.
 constexpr int glyphCoverage = 128;
 
-QSize deviceSize(const Picture &picture, qreal devicePixelRatio)
+QSize deviceSize(QSize size, qreal devicePixelRatio)
 {
-    return {int(std::ceil(picture.size.width() * devicePixelRatio)),
-            int(std::ceil(picture.size.height() * devicePixelRatio))};
+    return {int(std::ceil(size.width() * devicePixelRatio)),
+            int(std::ceil(size.height() * devicePixelRatio))};
 }
 
 // Every pixel either ground or glyph, in a palette of those two colours.
@@ -50,7 +50,8 @@ QImage onGround(const QImage &outlines, const QColor &ground)
 
 QPixmap draw(const Picture &picture, qreal devicePixelRatio)
 {
-    const QImage shapes = renderDrawing(picture.name, deviceSize(picture, devicePixelRatio));
+    const Drawing drawing(picture.name);
+    const QImage shapes = drawing.render(deviceSize(drawing.size(), devicePixelRatio));
     QPixmap result = QPixmap::fromImage(picture.kind == Kind::Logo
                                             ? onGround(shapes, picture.ground)
                                             : twoColour(shapes, picture.ground));
@@ -63,26 +64,26 @@ QPixmap draw(const Picture &picture, qreal devicePixelRatio)
 const std::vector<Picture> &catalogue()
 {
     static const std::vector<Picture> all = {
-        {"PicSymLambda", {9, 15}, symbolGround, "λ", Kind::Symbol},
-        {"PicSymAlpha", {12, 16}, symbolGround, "α", Kind::Symbol},
-        {"PicSymTs", {17, 16}, symbolGround, "T_s", Kind::Symbol},
-        {"PicSymTalpha", {17, 16}, symbolGround, "T_α", Kind::Symbol},
-        {"PicTalphaFromLambda", {120, 54}, formulaGround, "T_α = (1/λ) · ln(1/α)", Kind::Formula},
-        {"PicLambdaFromF", {156, 49}, formulaGround, "λ = −(1/t) · ln(1 − F(t))", Kind::Formula},
-        {"PicTsFromLambda", {60, 49}, formulaGround, "T_s = 1/λ", Kind::Formula},
-        {"PicLambdaFromTalpha", {84, 78}, formulaGround, "λ = ln(1/α) / T_α", Kind::Formula},
-        {"PicDensity", {120, 31}, formulaGround, "f(t) = λ · e^(−λ·t)", Kind::Formula},
-        {"PicUnreliability", {133, 34}, formulaGround, "F(t) = 1 − e^(−λt)", Kind::Formula},
-        {"PicReliability", {106, 34}, formulaGround, "R(t) = e^(−λt)", Kind::Formula},
-        {"PicLambdaFromTs", {60, 55}, formulaGround, "λ = 1/T_s", Kind::Formula},
-        {"PicLambdaFromTs2", {52, 46}, formulaGround, "λ = 1/T_s", Kind::Formula},
-        {"PicTimeInverted", {102, 52}, formulaGround, "t = −λ / ln[R(t)]", Kind::Formula},
-        {"PicTimeAtMost", {102, 48}, formulaGround, "t ≤ −ln[R(t)] / λ", Kind::Formula},
-        {"PicTimeAtLeast", {102, 48}, formulaGround, "t ≥ −ln[R(t)] / λ", Kind::Formula},
-        {"PicTimeEqualsTs", {54, 32}, formulaGround, "t = T_s", Kind::Formula},
-        {"PicLambdaFromDensity", {78, 53}, formulaGround, "λ = f / e^(−λt)", Kind::Formula},
-        {"PicTimeFromReliability", {102, 48}, formulaGround, "t = −ln[R(t)] / λ", Kind::Formula},
-        {"PicFunderLogo", {181, 75}, formulaGround, "Operační program Dubrenka", Kind::Logo},
+        {"PicSymLambda", symbolGround, "λ", Kind::Symbol},
+        {"PicSymAlpha", symbolGround, "α", Kind::Symbol},
+        {"PicSymTs", symbolGround, "T_s", Kind::Symbol},
+        {"PicSymTalpha", symbolGround, "T_α", Kind::Symbol},
+        {"PicTalphaFromLambda", formulaGround, "T_α = (1/λ) · ln(1/α)", Kind::Formula},
+        {"PicLambdaFromF", formulaGround, "λ = −(1/t) · ln(1 − F(t))", Kind::Formula},
+        {"PicTsFromLambda", formulaGround, "T_s = 1/λ", Kind::Formula},
+        {"PicLambdaFromTalpha", formulaGround, "λ = ln(1/α) / T_α", Kind::Formula},
+        {"PicDensity", formulaGround, "f(t) = λ · e^(−λ·t)", Kind::Formula},
+        {"PicUnreliability", formulaGround, "F(t) = 1 − e^(−λt)", Kind::Formula},
+        {"PicReliability", formulaGround, "R(t) = e^(−λt)", Kind::Formula},
+        {"PicLambdaFromTs", formulaGround, "λ = 1/T_s", Kind::Formula},
+        {"PicLambdaFromTs2", formulaGround, "λ = 1/T_s", Kind::Formula},
+        {"PicTimeInverted", formulaGround, "t = −λ / ln[R(t)]", Kind::Formula},
+        {"PicTimeAtMost", formulaGround, "t ≤ −ln[R(t)] / λ", Kind::Formula},
+        {"PicTimeAtLeast", formulaGround, "t ≥ −ln[R(t)] / λ", Kind::Formula},
+        {"PicTimeEqualsTs", formulaGround, "t = T_s", Kind::Formula},
+        {"PicLambdaFromDensity", formulaGround, "λ = f / e^(−λt)", Kind::Formula},
+        {"PicTimeFromReliability", formulaGround, "t = −ln[R(t)] / λ", Kind::Formula},
+        {"PicFunderLogo", formulaGround, "Operační program Dubrenka", Kind::Logo},
     };
     return all;
 }

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -13,10 +12,10 @@ namespace pictures {
 // shades between; the logo keeps its own colours.
 enum class Kind { Symbol, Formula, Logo };
 
-// One built-in picture: a formula, a quantity symbol or the logo.
+// One built-in picture: a formula, a quantity symbol or the logo. Its size
+// is the one its drawing was made for.
 struct Picture {
     QString name;       // e.g. "PicLambdaFromTs"
-    QSize size;         // in logical pixels
     QColor ground;      // background colour of the picture
     QString linearText; // the formula written on one line, e.g. "λ = 1/T_s"
     Kind kind;

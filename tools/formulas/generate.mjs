@@ -49,12 +49,22 @@ function closeOutlines(path) {
     return path.replace(/([^Z\s])\s*M/g, '$1ZM');
 }
 
+// Fraction bars come as rectangles. Written as outlines, they are drawn by
+// the same rasteriser as the glyphs, both from the SVG and from the
+// recording that the program replays (which keeps no rectangles), so the
+// two give the same pixels.
+function rectanglesAsOutlines(body) {
+    return body.replace(/<rect width="([\d.]+)" height="([\d.]+)" x="([\d.-]+)" y="([\d.-]+)"><\/rect>/g,
+        (element, width, height, x, y) =>
+            `<path d="M${x} ${y}H${Number(x) + Number(width)}V${Number(y) + Number(height)}H${x}Z"></path>`);
+}
+
 // weight: stroke width in font units (1000 to the em).
 async function typeset(tex, colour, weight) {
     const container = await MathJax.tex2svgPromise(tex, {display: true});
     const svg = adaptor.firstChild(container);
     const [left, top, width, height] = adaptor.getAttribute(svg, 'viewBox').split(' ').map(Number);
-    const body = adaptor.innerHTML(svg)
+    const body = rectanglesAsOutlines(adaptor.innerHTML(svg))
         .replace(/ data-[\w-]+="[^"]*"/g, '')
         .replace(/ d="([^"]*)"/g, (attribute, path) => ` d="${closeOutlines(path)}"`)
         .replaceAll('currentColor', colour)
