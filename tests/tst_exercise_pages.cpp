@@ -85,14 +85,13 @@ private slots:
 
     void solvedPageShowsVerdictsAndResults_data();
     void solvedPageShowsVerdictsAndResults();
-    void oneWrongRowShowsOnlyThatRowWrong_data();
-    void oneWrongRowShowsOnlyThatRowWrong();
     void wrongAnswers_data();
     void wrongAnswers();
     void tickingClearsTheRestOfTheGroupOnly();
     void spaceTicksTheFocusedBox();
     void symbolsAndPicturesTakeNoClicks();
-    void smallBoxTicksByAClick();
+    void aClickAnywhereOnAChoiceCounts_data();
+    void aClickAnywhereOnAChoiceCounts();
     void launchResetsADirtyPage_data();
     void launchResetsADirtyPage();
     void secondCheckLeavesNoVerdictOfTheFirst();
@@ -155,42 +154,22 @@ void ExercisePagesTest::solvedPageShowsVerdictsAndResults()
     QVERIFY(control<QPushButton>(page, "Button3")->isHidden());
 }
 
-void ExercisePagesTest::oneWrongRowShowsOnlyThatRowWrong_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("row");
-    for (int number = 1; number <= 6; ++number) {
-        for (qsizetype row = 0; row < exercise(number).rightBoxes.size(); ++row)
-            QTest::addRow("exercise %d, row %lld", number, row + 1) << number << int(row);
-    }
-}
-
-void ExercisePagesTest::oneWrongRowShowsOnlyThatRowWrong()
-{
-    QFETCH(int, number);
-    QFETCH(int, row);
-
-    const Exercise &e = exercise(number);
-    QList<int> boxes = e.rightBoxes;
-    // Its neighbour in the same group: the last box of a group leans left.
-    boxes[row] += boxes[row] % 5 == 0 ? -1 : 1;
-    ExercisePage *page = launch(number);
-    tick(page, boxes);
-    clickButton(page, "Button3");
-
-    QCOMPARE(wrongRows(page, e), QList<int>{row});
-    QVERIFY(allVisible(resultsBlock(page, e), false));
-    QVERIFY(control<QPushButton>(page, "Button3")->isVisible());
-}
-
 void ExercisePagesTest::wrongAnswers_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QList<int>>("wrong");
 
-    for (int number = 1; number <= 6; ++number)
+    for (int number = 1; number <= 6; ++number) {
+        const QList<int> right = exercise(number).rightBoxes;
         QTest::addRow("exercise %d, nothing ticked", number) << number << QList<int>{} << allRows(exercise(number));
+        for (int row = 0; row < right.size(); ++row) {
+            // Its neighbour in the same group: the last box of a group leans left.
+            QList<int> ticked = right;
+            ticked[row] += ticked[row] % 5 == 0 ? -1 : 1;
+            QTest::addRow("exercise %d, row %d wrong", number, row + 1) << number << ticked << QList<int>{row};
+        }
+    }
 
     QTest::newRow("1: α's value marked λ") << 1 << QList<int>{2, 10, 12, 17, 22, 28} << QList<int>{2};
     QTest::newRow("1: F ticked in the row below its value") << 1 << QList<int>{2, 11, 17, 22, 28} << QList<int>{1, 2};
@@ -266,16 +245,52 @@ void ExercisePagesTest::symbolsAndPicturesTakeNoClicks()
     QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{});
 }
 
-void ExercisePagesTest::smallBoxTicksByAClick()
+void ExercisePagesTest::aClickAnywhereOnAChoiceCounts_data()
 {
-    ExercisePage *page = launch(4);
-    QCheckBox *small = box(page, 24);
-    QCOMPARE(small->geometry(), QRect(480, 336, 17, 9));
-    clickBox(box(page, 23));
-    clickBox(small);
-    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{small});
-    clickBox(small);
-    QCOMPARE(tickedBoxes(page), QList<QCheckBox *>{});
+    QTest::addColumn<int>("exercise"); // 0 for the assignment list
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+
+    const struct {
+        int exercise;
+        const char *name;
+        QSize size;
+    } choices[] = {
+        {1, "CheckBox1", {17, 17}},
+        {4, "CheckBox24", {17, 9}},
+        {0, "RadioButton1", {17, 17}},
+    };
+    for (const auto &choice : choices) {
+        const int w = choice.size.width();
+        const int h = choice.size.height();
+        const std::pair<const char *, QPoint> edges[] = {
+            {"left", {0, h / 2}}, {"right", {w - 1, h / 2}}, {"top", {w / 2, 0}}, {"bottom", {w / 2, h - 1}}};
+        for (const auto &[edge, at] : edges)
+            QTest::addRow("%s, %s edge", choice.name, edge) << choice.exercise << choice.name << choice.size << at;
+    }
+}
+
+// A box or radio button ticks by a click on any pixel of its control, as a
+// native one does, not only on its indicator.
+void ExercisePagesTest::aClickAnywhereOnAChoiceCounts()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+
+    QWidget *page = exercise ? launch(exercise) : nullptr;
+    if (!page) {
+        Form1->showPage();
+        clickButton(Form1, "Button2");
+        page = Form2;
+    }
+    auto *choice = control<QAbstractButton>(page, name);
+    QCOMPARE(choice->size(), size);
+    QVERIFY(!choice->isChecked());
+    QTest::mouseClick(choice, Qt::LeftButton, {}, at);
+    QVERIFY(choice->isChecked());
 }
 
 void ExercisePagesTest::launchResetsADirtyPage_data()

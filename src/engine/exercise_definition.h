@@ -39,11 +39,12 @@ struct ValueRow {
 // height `top`.
 std::array<Symbol, 5> usualSymbols(int row, int top);
 
-// One box of a step row and the formula picture beside it.
+// One box of a step row and the formula picture beside it, in its picture
+// control (ImageN).
 struct StepChoice {
     int boxLeft;
-    QRect picture;
-    QString pictureName;
+    QRect image;
+    QString picture;
     int boxHeight = 17;
     int boxDrop = 0; // how much lower than the row's other boxes it stands
 };
@@ -55,11 +56,13 @@ struct StepRow {
     int rightBox;
 };
 
+// A result line: its caption, then the value label's text, written as
+// prefix, number, suffix.
 struct Result {
     QString caption;
+    QString prefix;
     NumberFormat format;
     QString suffix;
-    QString prefix = {};
 };
 
 // One exercise: everything its page shows and how its results are computed.

@@ -1,5 +1,6 @@
 #include "engine/exercise_page.h"
 
+#include "widgets/choice_button.h"
 #include "widgets/decimal_separator.h"
 #include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
@@ -20,6 +21,8 @@ constexpr std::array boxColumns{128, 192, 264, 336, 400};
 constexpr int valueRowPitch = 16;
 constexpr int valueVerdictPitch = 20;
 constexpr int rightVerdictLeft = 504;
+// Where a result's value starts, unless its caption reaches further.
+constexpr int valueColumn = 240;
 constexpr int wrongVerdictLeft = 584;
 
 // Label numbers of the step rows' captions and right verdicts.
@@ -36,9 +39,15 @@ QString name(const char *kind, int number)
     return QString::fromLatin1(kind) + QString::number(number);
 }
 
+// The third step's right verdict has always been written without the accent
+// on A, on every page that has one; the students know it that way, so it
+// stays.
+constexpr int unaccentedVerdictLabel = 27;
+
 QString rightVerdictText(int labelNumber)
 {
-    return labelNumber == 27 ? QStringLiteral("SPRAVNĚ") : QStringLiteral("SPRÁVNĚ");
+    return labelNumber == unaccentedVerdictLabel ? QStringLiteral("SPRAVNĚ")
+                                                 : QStringLiteral("SPRÁVNĚ");
 }
 
 // What a value-row box stands for, in the program's own words, for those
@@ -72,7 +81,7 @@ int firstBoxOfStep(int step)
 // which then reads as a minus sign: such a value moves right of its caption.
 void placeValue(TextLabel *value, TextLabel *caption)
 {
-    value->move(std::max(240, caption->x() + caption->textWidth()), value->y());
+    value->move(std::max(valueColumn, caption->x() + caption->textWidth()), value->y());
 }
 
 } // namespace
@@ -152,9 +161,9 @@ void ExercisePage::addStepRow(int step, const StepRow &definition)
         const StepChoice &choice = definition.choices[i];
         group[i] = addBox(firstBoxOfStep(step) + i,
                           {choice.boxLeft, definition.boxesTop + choice.boxDrop, 17, choice.boxHeight});
-        auto *picture = new PictureControl(choice.pictureName, this);
+        auto *picture = new PictureControl(choice.picture, this);
         picture->setObjectName(name("Image", 9 + 5 * (step - 1) + i));
-        picture->setGeometry(choice.picture);
+        picture->setGeometry(choice.image);
         group[i]->setAccessibleName(picture->picture().linearText);
         group[i]->setAccessibleDescription(stepName);
     }
@@ -176,7 +185,7 @@ void ExercisePage::addResults()
         const auto [captionNumber, valueNumber] = resultLabels[i];
         TextLabel *caption = addLabel(captionNumber, m_definition.results[i].caption, {24, top},
                                       13, style::font(11), style::white);
-        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {240, top}, 13,
+        TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {valueColumn, top}, 13,
                                     style::font(11, Weight::Bold), style::white);
         m_results.push_back({caption, value});
     }
@@ -207,7 +216,7 @@ void ExercisePage::applyTabOrder()
     QList<QWidget *> widgets;
     for (const QString &control : order)
         widgets << findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
-    setTabOrder(widgets);
+    setTabChain(widgets);
 }
 
 TextLabel *ExercisePage::addLabel(int number, const QString &caption, QPoint topLeft, int height,
@@ -218,7 +227,7 @@ TextLabel *ExercisePage::addLabel(int number, const QString &caption, QPoint top
 
 QCheckBox *ExercisePage::addBox(int number, const QRect &geometry)
 {
-    auto *box = new QCheckBox(name("CheckBox", number), this);
+    auto *box = new ChoiceBox(name("CheckBox", number), this);
     box->setObjectName(name("CheckBox", number));
     box->setGeometry(geometry);
     return box;

@@ -51,7 +51,7 @@ TForm1::TForm1()
     QPushButton *end = addButton("Button1", QStringLiteral("Konec"), {264, 232, 137, 57});
     connect(exercises, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(end, &QPushButton::clicked, this, &TForm1::Button1Click);
-    setTabOrder({end, exercises});
+    setTabChain({end, exercises});
 }
 
 void TForm1::Button1Click()

@@ -6,6 +6,7 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
+#include "widgets/choice_button.h"
 #include "widgets/memo.h"
 #include "widgets/navigation.h"
 #include "widgets/style.h"
@@ -77,7 +78,7 @@ TForm2::TForm2()
         memos.back()->setAccessibleName(problem);
 
         const QString radioName = QStringLiteral("RadioButton%1").arg(i + 1);
-        m_radioButtons[i] = new QRadioButton(radioName, this);
+        m_radioButtons[i] = new ChoiceRadio(radioName, this);
         m_radioButtons[i]->setObjectName(radioName);
         m_radioButtons[i]->setAccessibleName(problem);
         m_radioButtons[i]->setGeometry(16, statement.radioTop, 17, 17);
@@ -92,7 +93,7 @@ TForm2::TForm2()
     order << memos.mid(1);
     for (QRadioButton *radio : m_radioButtons)
         order << radio;
-    setTabOrder(order);
+    setTabChain(order);
 }
 
 void TForm2::Button1Click()

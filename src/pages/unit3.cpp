@@ -67,8 +67,8 @@ const ExerciseDefinition &exercise1()
                         {680, {704, 392, 65, 57}, "PicLambdaFromTs"}}},
                       28}},
         .buttonsTop = 488,
-        .results = {{"Střední doba bezporuchového provozu  = ", {4, 4}, " [hodin]"},
-                    {"Zaručená doba bezporuchového provozu = ", {4, 4}, " [hodin]"}},
+        .results = {{"Střední doba bezporuchového provozu  = ", "", {4, 4}, " [hodin]"},
+                    {"Zaručená doba bezporuchového provozu = ", "", {4, 4}, " [hodin]"}},
         .computeResults = results,
     };
     return definition;

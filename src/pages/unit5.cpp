@@ -59,7 +59,7 @@ const ExerciseDefinition &exercise3()
                         {648, {672, 368, 65, 57}, "PicLambdaFromTs"}}},
                       26}},
         .buttonsTop = 464,
-        .results = {{"Intenzita poruch  = ", {4, 6}, " [1/h]"}},
+        .results = {{"Intenzita poruch  = ", "", {4, 6}, " [1/h]"}},
         .computeResults = results,
     };
     return definition;

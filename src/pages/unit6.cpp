@@ -44,15 +44,15 @@ const ExerciseDefinition &exercise4()
                         // that the result is computed by.
                         {304, {328, 320, 137, 49}, "PicTimeFromReliability"},
                         {.boxLeft = 480,
-                         .picture = {504, 320, 113, 33},
-                         .pictureName = "PicReliability",
+                         .image = {504, 320, 113, 33},
+                         .picture = "PicReliability",
                          .boxHeight = 9,
                          .boxDrop = 8},
                         {632, {656, 312, 153, 57}, "PicLambdaFromF"}}},
                       23}},
         .buttonsTop = 424,
-        .results = {{"Intenzita poruch  = ", {4, 8}, " [1/hodina]"},
-                    {"Doba bezporuchového provozu = ", {4, 2}, " [hodin]"}},
+        .results = {{"Intenzita poruch  = ", "", {4, 8}, " [1/hodina]"},
+                    {"Doba bezporuchového provozu = ", "", {4, 2}, " [hodin]"}},
         .computeResults = results,
     };
     return definition;

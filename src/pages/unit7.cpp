@@ -47,8 +47,8 @@ const ExerciseDefinition &exercise5()
                         {624, {648, 296, 153, 57}, "PicLambdaFromF"}}},
                       22}},
         .buttonsTop = 392,
-        .results = {{"Intenzita poruch = ", {4, 6}, " [1/hodina]"},
-                    {"Střední doba bezporuchového provozu  =", {4, 4}, " [hodin]"}},
+        .results = {{"Intenzita poruch = ", "", {4, 6}, " [1/hodina]"},
+                    {"Střední doba bezporuchového provozu  =", "", {4, 4}, " [hodin]"}},
         .computeResults = results,
     };
     return definition;

@@ -63,9 +63,9 @@ const ExerciseDefinition &exercise6()
                       27}},
         .buttonsTop = 472,
         // A probability has no unit: the first result is the number alone.
-        .results = {{"Pravděpodobnost bezporuchového provozu  = ", {4, 6}, ""},
-                    {"Hustota pravděpodobnosti poruch = ", {4, 6}, " [1/hodin]"},
-                    {"Střední doba bezporuchového provozu =", {4, 5}, "  [hodin]"}},
+        .results = {{"Pravděpodobnost bezporuchového provozu  = ", "", {4, 6}, ""},
+                    {"Hustota pravděpodobnosti poruch = ", "", {4, 6}, " [1/hodin]"},
+                    {"Střední doba bezporuchového provozu =", "", {4, 5}, "  [hodin]"}},
         .computeResults = results,
     };
     return definition;

@@ -38,7 +38,7 @@ QPushButton *Page::addButton(const char *name, const QString &caption, const QRe
     return button;
 }
 
-void Page::setTabOrder(const QList<QWidget *> &order)
+void Page::setTabChain(const QList<QWidget *> &order)
 {
     m_firstInTabOrder = order.value(0);
     for (qsizetype i = 1; i < order.size(); ++i)

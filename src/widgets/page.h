@@ -35,7 +35,7 @@ protected:
 
     // Sets the tab order, first control first; the first takes the focus
     // when the page is shown for the first time.
-    void setTabOrder(const QList<QWidget *> &order);
+    void setTabChain(const QList<QWidget *> &order);
 
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
