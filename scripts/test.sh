@@ -10,7 +10,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 (cd "$root/build" && ctest --output-on-failure)
 
 "$root/scripts/build.sh" build-sanitize -DTARSILO_SANITIZE=ON
-export ASAN_OPTIONS=detect_leaks=1
+# Also catch a stack slot used after its function returned, such as a local
+# captured by a callback that outlives it; the caller's options come first.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS=print_stacktrace=1
 cd "$root/build-sanitize"
 ctest --output-on-failure

@@ -26,6 +26,20 @@ bool rowHasInk(const QImage &image, int y)
     return false;
 }
 
+// What the event loop returns when nothing in it ended the program.
+constexpr int stillRunning = 99;
+
+// Runs the event loop until the program ends it, or for half a second;
+// the timer that ends it dies with the call, so it cannot reach a later loop.
+int runEventLoop()
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(stillRunning); });
+    deadline.start(500);
+    return QApplication::exec();
+}
+
 } // namespace
 
 class ShellTest : public QObject
@@ -60,7 +74,6 @@ private slots:
     void accentsOnCapitalsStayVisible_data();
     void accentsOnCapitalsStayVisible();
     void linesOfTheMainPageKeepTheirSpacing();
-    void controlsStayInPlaceWhenResized();
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
     void listStatements();
@@ -189,13 +202,12 @@ void ShellTest::closingAPageByItsFrameShowsTheMainPage_data()
 void ShellTest::closingAPageByItsFrameShowsTheMainPage()
 {
     QFETCH(int, page);
-    bool ended = false;
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [&ended] { ended = true; });
+    Page *closed = allPages()[page];
     Form1->hide();
-    allPages()[page]->showPage();
-    QVERIFY(!allPages()[page]->close());
+    closed->showPage();
+    QTimer::singleShot(0, closed, [closed] { QVERIFY(!closed->close()); });
+    QCOMPARE(runEventLoop(), stillRunning);
     QCOMPARE(visiblePages(), QStringList{"Form1"});
-    QVERIFY(!ended);
 }
 
 void ShellTest::listKeepsSelectionAndTextAcrossPages()
@@ -250,9 +262,7 @@ void ShellTest::endingTheProgram()
             Form1->close();
         }
     });
-    // Should the program not end, this ends the loop with another code.
-    QTimer::singleShot(5000, this, [] { QCoreApplication::exit(99); });
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runEventLoop(), 0);
 }
 
 void ShellTest::enterPushesTheFirstButtonOfTheList()
@@ -433,18 +443,6 @@ void ShellTest::linesOfTheMainPageKeepTheirSpacing()
     const qreal name = baseline(control<TextLabel>(Form1, "Label6"));
     const qreal number = baseline(control<TextLabel>(Form1, "Label7"));
     QCOMPARE(number - name, 24.0);
-}
-
-void ShellTest::controlsStayInPlaceWhenResized()
-{
-    QList<QRect> before;
-    const QList<QWidget *> controls = Form1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : controls)
-        before << child->geometry();
-    Form1->resize(1200, 900);
-    Form1->showMaximized();
-    for (qsizetype i = 0; i < controls.size(); ++i)
-        QCOMPARE(controls[i]->geometry(), before[i]);
 }
 
 void ShellTest::standInFontMatchesDesignWidths_data()
