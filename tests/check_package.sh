@@ -14,6 +14,8 @@ deb=$(find "$work" -maxdepth 1 -name '*.deb')
 
 expected="-rwxr-xr-x root/root ./usr/bin/tarsilo
 -rw-r--r-- root/root ./usr/share/applications/cz.tarsilo.priklady.desktop
+-rw-r--r-- root/root ./usr/share/doc/tarsilo/LICENSE
+-rw-r--r-- root/root ./usr/share/doc/tarsilo/THIRD-PARTY-NOTICES.md
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/cz.tarsilo.priklady.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/cz.tarsilo.priklady.svg
 -rw-r--r-- root/root ./usr/share/metainfo/cz.tarsilo.priklady.metainfo.xml"
@@ -24,6 +26,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 fonts-freefont-ttf; do
     grep -qw "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
+# The pictures are replayed by Qt's core painting; no SVG renderer is needed.
+if grep -qw libqt6svg6 <<<"$depends"; then
+    echo "Depends names libqt6svg6: $depends"
+    exit 1
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/cz.tarsilo.priklady.desktop"
