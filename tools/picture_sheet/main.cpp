@@ -1,5 +1,6 @@
 // Writes every catalogue picture and the application icon as PNG files at
-// device pixel ratios 1 and 2, for looking at them outside the program.
+// device pixel ratios 1 and 2, for looking at them outside the program, and
+// the icon at the sizes that the Windows program's icon file holds.
 //
 // Usage: picture_sheet [output-folder]
 
@@ -36,6 +37,10 @@ int main(int argc, char *argv[])
             allWritten &= write(pictures::pixmap(picture, ratio), folder, picture.name, ratio);
         const QPixmap icon = pictures::applicationIcon().pixmap(QSize(32, 32) * ratio);
         allWritten &= write(icon, folder, QStringLiteral("AppIcon"), ratio);
+    }
+    for (int side : {16, 24, 32, 48, 64, 256}) {
+        const QPixmap icon = pictures::applicationIcon().pixmap(QSize(side, side));
+        allWritten &= write(icon, folder, QStringLiteral("AppIcon-%1").arg(side), 1);
     }
     return allWritten ? 0 : 1;
 }
