@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running, testing,
-# packaging and the start-up benchmark need.
+# packaging and the start-up benchmark need; with the argument "windows",
+# also those that cross-build the Windows edition, run it under Wine and
+# pack it.
 # Only packages that are missing are installed, so a second run is quick.
 set -euo pipefail
 
@@ -12,6 +14,13 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
 )
+if [[ "${1:-}" == windows ]]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix ninja-build perl
+        wine64 wine xdotool
+        nsis zip
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include "page_set_fixture.h"
+#include "user_locale.h"
 #include "pictures/picture_control.h"
 #include "widgets/text_label.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 QString accessible(QWidget *widget, QAccessible::Text text)
 {
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
-    return interface ? interface->text(text) : QString();
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(widget);
+    return found ? found->text(text) : QString();
 }
 
 // Sends a key to whatever has the focus, as a keyboard does.
@@ -55,7 +56,7 @@ private slots:
 
 void AccessibilityTest::init()
 {
-    qputenv("LC_ALL", "cs_CZ.UTF-8");
+    useLocale("cs_CZ.UTF-8");
     createPageSet();
     Form1->showPage();
     QVERIFY(QTest::qWaitForWindowActive(Form1));

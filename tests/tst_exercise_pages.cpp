@@ -1,5 +1,6 @@
 #include "exercise_table.h"
 #include "page_set_fixture.h"
+#include "user_locale.h"
 #include "widgets/decimal_separator.h"
 #include "widgets/text_label.h"
 
@@ -10,13 +11,6 @@
 using namespace fixture;
 
 namespace {
-
-void useLocale(const char *name)
-{
-    qputenv("LC_ALL", name);
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-}
 
 void tick(ExercisePage *page, const QList<int> &boxes)
 {

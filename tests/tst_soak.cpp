@@ -1,5 +1,6 @@
 #include "exercise_table.h"
 #include "page_set_fixture.h"
+#include "user_locale.h"
 #include "widgets/decimal_separator.h"
 
 #include <QPushButton>
@@ -381,7 +382,7 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const 
 void SoakTest::initTestCase()
 {
     testMessageHandler = qInstallMessageHandler(dropRaiseWarnings);
-    qputenv("LC_ALL", "cs_CZ.UTF-8");
+    useLocale("cs_CZ.UTF-8");
     DecimalSeparator::watch(*qApp);
 }
 

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the Windows edition on a Debian 12 machine, as root, and tests it
+# under Wine: installs what is missing, builds a static Qt for Windows from
+# Debian's own source once (cached outside the clone, see windows-qt.sh),
+# cross-builds the program and its tests into build-windows/, runs the tests
+# under Wine, and writes to dist/ the zip of the one tarsilo.exe with its
+# licence and notices, and the per-user installer, which it tests too.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh" windows
+qt="$("$root/scripts/windows-qt.sh")"
+
+build="$root/build-windows"
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh"
+cmake --build "$build" --parallel "$(nproc)"
+
+# The tests run under Wine on one private X server, which the end-to-end
+# test shows its windows on.
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$root/scripts/windows-test.sh" "$build"
+
+version="$(sed -n 's/^project(tarsilo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+dist="$root/dist"
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+mkdir -p "$dist"
+x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
+cp "$root/LICENSE" "$stage/LICENSE.txt"
+cp "$root/THIRD-PARTY-NOTICES.md" "$stage/THIRD-PARTY-NOTICES.txt"
+zip_file="$dist/tarsilo-$version-windows-x64.zip"
+rm -f "$zip_file"
+(cd "$stage" && zip -q -X "$zip_file" tarsilo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt)
+
+setup="$dist/tarsilo-$version-setup.exe"
+makensis -NOCD -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DEXE="$stage/tarsilo.exe" \
+    -DLICENSE_FILE="$root/LICENSE" -DNOTICES_FILE="$root/THIRD-PARTY-NOTICES.md" \
+    -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
+    "$root/packaging/windows/installer.nsi"
+bash "$root/packaging/windows/test_installer.sh" "$setup"
+echo "Windows edition: $zip_file, $setup"
