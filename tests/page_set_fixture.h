@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/page_set.h"
 #include "engine/exercise_page.h"
 #include "pages/unit1.h"
 #include "pages/unit2.h"
@@ -9,7 +10,6 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
-#include "app/page_set.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

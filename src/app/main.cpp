@@ -1,6 +1,6 @@
-#include "widgets/decimal_separator.h"
-#include "pages/unit1.h"
 #include "app/page_set.h"
+#include "pages/unit1.h"
+#include "widgets/decimal_separator.h"
 
 #include <QApplication>
 

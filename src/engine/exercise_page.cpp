@@ -1,9 +1,9 @@
 #include "engine/exercise_page.h"
 
-#include "widgets/choice_button.h"
-#include "widgets/decimal_separator.h"
 #include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
+#include "widgets/choice_button.h"
+#include "widgets/decimal_separator.h"
 #include "widgets/memo.h"
 #include "widgets/navigation.h"
 #include "widgets/text_label.h"

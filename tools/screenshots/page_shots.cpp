@@ -1,4 +1,4 @@
-#include "widgets/decimal_separator.h"
+#include "app/page_set.h"
 #include "engine/exercise_page.h"
 #include "pages/unit1.h"
 #include "pages/unit2.h"
@@ -8,7 +8,7 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
-#include "app/page_set.h"
+#include "widgets/decimal_separator.h"
 
 #include <QApplication>
 #include <QCheckBox>
