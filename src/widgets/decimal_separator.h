@@ -5,7 +5,8 @@
 class QCoreApplication;
 
 // The decimal separator of the user's regional setting: read at start and
-// again whenever the application is told that the locale has changed.
+// again whenever the application is told that the locale has changed, or,
+// where the desktop tells it nothing (Windows), at every use.
 class DecimalSeparator
 {
 public:
