@@ -4,13 +4,7 @@
 set -euo pipefail
 build="$1"
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-    # Wine64 alone has no 32-bit side, of which wineboot complains; the prefix
-    # is made all the same.
-    wineboot -i >/dev/null 2>&1 || true
-    wineserver -w
-    [[ -f "$WINEPREFIX/system.reg" ]] || { echo "wineboot made no Wine prefix" >&2; exit 1; }
-fi
+bash "$(dirname "$0")/wine-prefix.sh"
 # One Wine server serves every test. Wine's own services start with the
 # first program and outlive it: started here, they do not hold CTest's
 # output open after a test has ended.

@@ -89,11 +89,7 @@ is_gpl3() { grep -q 'GNU GENERAL PUBLIC LICENSE' "$1" && grep -q 'Version 3, 29 
 links_to() { strings -a "$1" | grep -xF "$2" >/dev/null; }
 
 echo "# Wine prefix $prefix"
-# Wine64 alone has no 32-bit side, of which wineboot may complain; what
-# counts is that the prefix is made.
-wineboot -i >/dev/null 2>&1 || true
-wineserver -w
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+if ! bash "$(dirname "$0")/../../scripts/wine-prefix.sh"; then
     echo "FAIL - wineboot -i could not make the prefix"
     exit 1
 fi

@@ -16,12 +16,12 @@ QSize Drawing::size() const
     return m_recording.boundingRect().size();
 }
 
-QImage Drawing::render(const QSize &size) const
+QImage Drawing::render(const QSize &deviceSize) const
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.scale(qreal(size.width()) / m_recording.width(), qreal(size.height()) / m_recording.height());
+    painter.scale(qreal(deviceSize.width()) / size().width(), qreal(deviceSize.height()) / size().height());
     painter.drawPicture(0, 0, m_recording);
     return image;
 }

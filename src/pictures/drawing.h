@@ -16,8 +16,8 @@ public:
     // The size the drawing was made for, in logical pixels.
     QSize size() const;
 
-    // The drawing stretched to `size` device pixels.
-    QImage render(const QSize &size) const;
+    // The drawing stretched to `deviceSize` device pixels.
+    QImage render(const QSize &deviceSize) const;
 
 private:
     QPicture m_recording;
