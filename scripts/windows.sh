@@ -8,7 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh" windows
-qt="$("$root/scripts/windows-qt.sh")"
+qt="$("$root/scripts/build-qt.sh" windows)"
 
 build="$root/build-windows"
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
