@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running, testing,
-# packaging and the start-up benchmark need; with the argument "windows",
+# packaging and the start-up benchmark need, and generates the locales the
+# tests use; with the argument "windows",
 # also those that cross-build the Windows edition, run it under Wine and
 # pack it.
 # Only packages that are missing are installed, so a second run is quick.
@@ -13,6 +14,7 @@ packages=(
     xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
+    locales
 )
 if [[ "${1:-}" == windows ]]; then
     packages+=(
@@ -32,4 +34,19 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locales the tests run in, as a Czech, a German and an English desktop
+# have them. Without them the C library silently stays in C.
+wanted_locales=(cs_CZ de_DE en_US)
+generate=()
+for l in "${wanted_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qx "$l.utf8" || generate+=("$l")
+done
+if ((${#generate[@]})); then
+    for l in "${generate[@]}"; do
+        sed -i -E "s/^# *($l\.UTF-8 UTF-8)/\1/" /etc/locale.gen
+        grep -qx "$l.UTF-8 UTF-8" /etc/locale.gen || echo "$l.UTF-8 UTF-8" >> /etc/locale.gen
+    done
+    locale-gen >/dev/null
 fi

@@ -56,7 +56,7 @@ private slots:
 
 void AccessibilityTest::init()
 {
-    useLocale("cs_CZ.UTF-8");
+    QVERIFY(useLocale("cs_CZ.UTF-8"));
     createPageSet();
     Form1->showPage();
     QVERIFY(QTest::qWaitForWindowActive(Form1));

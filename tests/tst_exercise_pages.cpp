@@ -105,7 +105,7 @@ void ExercisePagesTest::initTestCase()
 
 void ExercisePagesTest::init()
 {
-    useLocale("cs_CZ.UTF-8");
+    QVERIFY(useLocale("cs_CZ.UTF-8"));
     createPageSet();
 }
 
@@ -119,8 +119,11 @@ void ExercisePagesTest::solvedPageShowsVerdictsAndResults_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QChar>("separator");
+    // The C library is switched with the user's locale, as at the program's
+    // start-up, so digits made by a locale-dependent call would show here.
     for (int number = 1; number <= 6; ++number) {
         QTest::addRow("exercise %d, cs_CZ", number) << number << QByteArray("cs_CZ.UTF-8") << QChar(',');
+        QTest::addRow("exercise %d, de_DE", number) << number << QByteArray("de_DE.UTF-8") << QChar(',');
         QTest::addRow("exercise %d, C", number) << number << QByteArray("C") << QChar('.');
         QTest::addRow("exercise %d, en_US", number) << number << QByteArray("en_US.UTF-8") << QChar('.');
     }
@@ -132,7 +135,7 @@ void ExercisePagesTest::solvedPageShowsVerdictsAndResults()
     QFETCH(QByteArray, locale);
     QFETCH(QChar, separator);
 
-    useLocale(locale.constData());
+    QVERIFY(useLocale(locale.constData()));
     const Exercise &e = exercise(number);
     ExercisePage *page = launchAndSolve(number);
 
@@ -347,7 +350,7 @@ void ExercisePagesTest::textKeepsTheSeparatorOfItsCheck()
     ExercisePage *page = launchAndSolve(5);
     QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
 
-    useLocale("en_US.UTF-8");
+    QVERIFY(useLocale("en_US.UTF-8"));
     QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
 
     page = launchAndSolve(5);

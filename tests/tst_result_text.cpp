@@ -1,4 +1,5 @@
 #include "engine/result_text.h"
+#include "user_locale.h"
 
 #include <QTest>
 
@@ -7,10 +8,18 @@ class ResultTextTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void formatsFixedPoint_data();
     void formatsFixedPoint();
     void joinsPrefixNumberAndSuffix();
 };
+
+// Every case runs with the C library writing numbers with a decimal comma,
+// as it does in the program under a Czech desktop.
+void ResultTextTest::initTestCase()
+{
+    QVERIFY2(fixture::useCLibraryLocale("cs_CZ.UTF-8"), "the C library cannot be switched to cs_CZ.UTF-8");
+}
 
 void ResultTextTest::formatsFixedPoint_data()
 {
@@ -30,6 +39,11 @@ void ResultTextTest::formatsFixedPoint_data()
     // The double nearest 1021.38135 lies below it (…134999999999997635…),
     // but its 18-digit form is 1021.38135000000000, which rounds up.
     QTest::newRow("18-digit form, not the exact binary value") << 1021.38135 << 4 << 4 << point << "1021.3814";
+    // 46149103283050.78125 lies exactly halfway between two 18-digit numbers.
+    QTest::newRow("18-digit tie goes to the even digit") << 46149103283050.78125 << 4 << 4 << point
+                                                         << "46149103283050.7812";
+    QTest::newRow("18-digit tie, odd digit rounds up") << 46149103283050.84375 << 4 << 4 << point
+                                                       << "46149103283050.8438";
     QTest::newRow("below 1") << 0.000494183636413854376900900433611241169273853302001953125 << 4 << 6 << point
                              << "0.000494";
     QTest::newRow("below 1, leading zeros kept") << 3.9999999999999998e-6 << 4 << 8 << comma << "0,00000400";
@@ -60,5 +74,5 @@ void ResultTextTest::joinsPrefixNumberAndSuffix()
     QCOMPARE(resultText(4000.0, {4, 5}, QChar('.'), {}, "  [hodin]"), "4000.00000  [hodin]");
 }
 
-QTEST_APPLESS_MAIN(ResultTextTest)
+QTEST_GUILESS_MAIN(ResultTextTest)
 #include "tst_result_text.moc"

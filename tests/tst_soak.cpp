@@ -382,7 +382,7 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const 
 void SoakTest::initTestCase()
 {
     testMessageHandler = qInstallMessageHandler(dropRaiseWarnings);
-    useLocale("cs_CZ.UTF-8");
+    QVERIFY(useLocale("cs_CZ.UTF-8"));
     DecimalSeparator::watch(*qApp);
 }
 

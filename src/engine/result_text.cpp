@@ -1,8 +1,9 @@
 #include "engine/result_text.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -15,30 +16,94 @@ struct Decimal {
     int integerDigits;
 };
 
-Decimal significant(double value)
+// A non-negative integer of any size, in base 10^9, least significant limb
+// first: enough to write out every digit of a double.
+class BigInteger
 {
-    if (value == 0)
-        return {QStringLiteral("0"), 1};
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(value));
-    const QString text = QString::fromLatin1(buffer);
-    const qsizetype exponentAt = text.indexOf(QLatin1Char('e'));
-    QString digits = text.left(exponentAt);
-    digits.remove(QLatin1Char('.'));
-    return {digits, std::atoi(buffer + exponentAt + 1) + 1};
+public:
+    explicit BigInteger(std::uint64_t value)
+    {
+        do {
+            m_limbs.push_back(std::uint32_t(value % base));
+            value /= base;
+        } while (value != 0);
+    }
+
+    void multiply(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : m_limbs) {
+            carry += std::uint64_t(limb) * factor;
+            limb = std::uint32_t(carry % base);
+            carry /= base;
+        }
+        if (carry != 0)
+            m_limbs.push_back(std::uint32_t(carry));
+    }
+
+    QString digits() const
+    {
+        QString text = QString::number(m_limbs.back());
+        for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb)
+            text += QString::number(*limb).rightJustified(9, QLatin1Char('0'));
+        return text;
+    }
+
+private:
+    static constexpr std::uint32_t base = 1'000'000'000;
+    std::vector<std::uint32_t> m_limbs;
+};
+
+// Every digit of a finite positive double, worked out in integers so that
+// no library's rounding or locale takes part. The double is m·2^e with an
+// integer m; for e < 0 that is m·5^-e / 10^-e.
+Decimal exactDecimal(double value)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    constexpr int mantissaBits = 53;
+    BigInteger number(std::uint64_t(std::ldexp(fraction, mantissaBits)));
+    exponent -= mantissaBits;
+    int decimals = 0;
+    for (; exponent > 0; --exponent)
+        number.multiply(2);
+    for (; exponent < 0; ++exponent, ++decimals)
+        number.multiply(5);
+    const QString digits = number.digits();
+    return {digits, int(digits.size()) - decimals};
 }
 
-// Adds one unit in the last place of a digit string; may grow it by a digit.
-void incrementLastDigit(QString &digits)
+// Adds one unit in the last place; a carry out of the first digit adds an
+// integer digit.
+void incrementLastDigit(Decimal &number)
 {
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != QLatin1Char('9')) {
-            digits[i] = QChar(digits[i].unicode() + 1);
+    for (qsizetype i = number.digits.size() - 1; i >= 0; --i) {
+        if (number.digits[i] != QLatin1Char('9')) {
+            number.digits[i] = QChar(number.digits[i].unicode() + 1);
             return;
         }
-        digits[i] = QLatin1Char('0');
+        number.digits[i] = QLatin1Char('0');
     }
-    digits.prepend(QLatin1Char('1'));
+    number.digits.prepend(QLatin1Char('1'));
+    ++number.integerDigits;
+}
+
+// The nearest number of `count` significant digits; a tie goes to the even
+// last digit.
+Decimal significant(Decimal number, int count)
+{
+    if (number.digits.size() <= count)
+        return number;
+    const QStringView dropped = QStringView(number.digits).mid(count);
+    const bool beyondTheFirst = std::any_of(dropped.begin() + 1, dropped.end(),
+                                            [](QChar digit) { return digit != QLatin1Char('0'); });
+    const int lastKept = number.digits[count - 1].digitValue();
+    const bool roundUp = dropped.front() > QLatin1Char('5')
+        || (dropped.front() == QLatin1Char('5') && (beyondTheFirst || lastKept % 2 == 1));
+    number.digits.truncate(count);
+    if (roundUp)
+        incrementLastDigit(number);
+    return number;
 }
 
 // Rounds to `precision` decimals, half away from zero on the digit string.
@@ -53,11 +118,8 @@ Decimal rounded(Decimal number, int precision)
         number.digits.append(QString(kept + 1 - number.digits.size(), QLatin1Char('0')));
     const bool roundUp = number.digits[kept] >= QLatin1Char('5');
     number.digits.truncate(kept);
-    if (roundUp) {
-        const qsizetype before = number.digits.size();
-        incrementLastDigit(number.digits);
-        number.integerDigits += int(number.digits.size() - before);
-    }
+    if (roundUp)
+        incrementLastDigit(number);
     return number;
 }
 
@@ -65,7 +127,8 @@ Decimal rounded(Decimal number, int precision)
 
 QString formatFixed(double value, NumberFormat format, QChar separator)
 {
-    const Decimal number = rounded(significant(value), format.precision);
+    const Decimal exact = value == 0 ? Decimal{QStringLiteral("0"), 1} : exactDecimal(std::fabs(value));
+    const Decimal number = rounded(significant(exact, significantDigits), format.precision);
     QString integerPart = number.digits.left(number.integerDigits);
     while (integerPart.size() > 1 && integerPart.front() == QLatin1Char('0'))
         integerPart.remove(0, 1);

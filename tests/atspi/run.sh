@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the end-to-end accessibility test: the real program under Xvfb, in a
-# private D-Bus session, driven over AT-SPI as a screen reader drives it.
+# private D-Bus session, driven over AT-SPI as a screen reader drives it, in
+# a Czech, a German, an English and the C locale.
 set -euo pipefail
 program="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # pyatspi comes from Debian and runs with the system's Python.
-exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
-    dbus-run-session -- /usr/bin/python3 "$here/solve_exercise.py" "$program"
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
+    dbus-run-session -- /usr/bin/python3 "$here/solve_exercise.py" "$program" \
+    cs_CZ.UTF-8 de_DE.UTF-8 en_US.UTF-8 C

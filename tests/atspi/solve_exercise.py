@@ -1,6 +1,8 @@
-"""Solves exercise 1 the way a screen reader user does: over the
-accessibility bus (AT-SPI), finding every control by what it is called."""
+"""Solves the six exercises the way a screen reader user does: over the
+accessibility bus (AT-SPI), finding every control by what it is called, in
+each locale named on the command line, and reads the results."""
 
+import locale
 import os
 import subprocess
 import sys
@@ -8,15 +10,67 @@ import time
 
 import pyatspi
 
-RIGHT_BOXES = [
-    ("t – čas", "1000 hodin"),
-    ("F – pravděpodobnost poruchy", "0,01"),
-    ("α – alfa", "0,90"),
-    ("λ = −(1/t) · ln(1 − F(t))", "1. krok"),
-    ("T_s = 1/λ", "2. krok"),
-    ("T_α = (1/λ) · ln(1/α)", "3. krok"),
-]
-RESULTS = ["99499,1625 [hodin]", "10483,2831 [hodin]"]
+# For each exercise, the right box of every row (its name and the row it
+# stands in) and the result texts under a decimal comma.
+EXERCISES = {
+    1: (
+        [
+            ("t – čas", "1000 hodin"),
+            ("F – pravděpodobnost poruchy", "0,01"),
+            ("α – alfa", "0,90"),
+            ("λ = −(1/t) · ln(1 − F(t))", "1. krok"),
+            ("T_s = 1/λ", "2. krok"),
+            ("T_α = (1/λ) · ln(1/α)", "3. krok"),
+        ],
+        ["99499,1625 [hodin]", "10483,2831 [hodin]"],
+    ),
+    2: (
+        [
+            ("T_s – střední doba bezporuchového provozu", "4000 hodin"),
+            ("R – pravděpodobnost bezporuchového provozu", "0,96"),
+            ("λ = 1/T_s", "1. krok"),
+            ("t ≤ −ln[R(t)] / λ", "2. krok"),
+        ],
+        ["0,000250 [1/hodina]", "<= 163,2880 [hodin]"],
+    ),
+    3: (
+        [
+            ("f – hustota pravděpodobnosti poruch", "0.0001818 [1/h]"),
+            ("T_s = 1/λ", "1. krok"),
+            ("t = T_s", "2. krok"),
+            ("λ = f / e^(−λt)", "3. krok"),
+        ],
+        ["0,000494 [1/h]"],
+    ),
+    4: (
+        [
+            ("T_s – střední doba bezporuchového provozu", "250 000 hodin"),
+            ("R – pravděpodobnost bezporuchového provozu", "96 %"),
+            ("λ = 1/T_s", "1. krok"),
+            ("t = −ln[R(t)] / λ", "2. krok"),
+        ],
+        ["0,00000400 [1/hodina]", "10205,50 [hodin]"],
+    ),
+    5: (
+        [
+            ("T_α – zaručená doba bezporuchového provozu", "500 hodin"),
+            ("α – alfa", "0,8"),
+            ("λ = ln(1/α) / T_α", "1. krok"),
+            ("T_s = 1/λ", "2. krok"),
+        ],
+        ["0,000446 [1/hodina]", "2240,7101 [hodin]"],
+    ),
+    6: (
+        [
+            ("λ – intenzita poruch", "0,00025 [1/h]"),
+            ("t – čas", "500 [h]"),
+            ("R(t) = e^(−λt)", "1. krok"),
+            ("f(t) = λ · e^(−λ·t)", "2. krok"),
+            ("T_s = 1/λ", "3. krok"),
+        ],
+        ["0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"],
+    ),
+}
 
 
 def wait_for(what, find, timeout=15.0):
@@ -82,49 +136,72 @@ def shown_labels(frame):
     return [n for n in descendants(frame) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
 
 
-def main(program):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="cs_CZ.UTF-8")
+def decimal_point_of(name):
+    """The decimal point of an installed locale; fails when it is missing,
+    for then the program would run with the C library in plain C."""
+    locale.setlocale(locale.LC_ALL, name)
+    try:
+        return locale.localeconv()["decimal_point"]
+    finally:
+        locale.setlocale(locale.LC_ALL, "C")
+
+
+def solve(app, number, separator):
+    right_boxes, results = EXERCISES[number]
+    main_page = wait_for("the main page", lambda: page(app, "Form1"))
+    press(main_page, "Příklady k procvičení")
+
+    assignments = wait_for("the list", lambda: page(app, "Form2"))
+    radio = control(assignments, pyatspi.ROLE_RADIO_BUTTON, f"Zadání {number}")
+    act(radio, "Press", "Toggle")
+    wait_for(f"Zadání {number} selected", lambda: radio.getState().contains(pyatspi.STATE_CHECKED))
+    press(assignments, "Řešení příkladu")
+
+    exercise = wait_for(f"exercise {number}", lambda: page(app, f"Form{number + 2}"))
+    for name, row in right_boxes:
+        box = control(exercise, pyatspi.ROLE_CHECK_BOX, name, row)
+        act(box, "Toggle", "Press")
+        wait_for(f"{name} ticked", lambda: box.getState().contains(pyatspi.STATE_CHECKED))
+    press(exercise, "Kontrola řešení příkladu")
+
+    def verdicts():
+        texts = [label.name for label in shown_labels(exercise)]
+        right = [t for t in texts if t in ("SPRÁVNĚ", "SPRAVNĚ")]
+        return texts if len(right) == len(right_boxes) else None
+
+    texts = wait_for("the verdicts", verdicts)
+    assert "ŠPATNĚ" not in texts, texts
+    rows = sorted(l.description for l in shown_labels(exercise) if l.name.startswith("SPR"))
+    assert rows == sorted(row for _, row in right_boxes), rows
+    expected = [result.replace(",", separator) for result in results]
+    for result in expected:
+        assert result in texts, f"exercise {number}: {result!r} not among {texts}"
+    print(f"exercise {number}: verdicts {len(rows)} right; results {expected}")
+    press(exercise, "Zpět na hlavní stránku")
+
+
+def run(program, locale_name):
+    separator = decimal_point_of(locale_name)
+    print(f"{locale_name}: decimal point {separator!r}")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL=locale_name)
     process = subprocess.Popen([program], env=environment)
     try:
         app = wait_for("the program on the bus", lambda: application(os.path.basename(program)))
-        main_page = wait_for("the main page", lambda: page(app, "Form1"))
-        press(main_page, "Příklady k procvičení")
-
-        assignments = wait_for("the list", lambda: page(app, "Form2"))
-        act(control(assignments, pyatspi.ROLE_RADIO_BUTTON, "Zadání 1"), "Press", "Toggle")
-        radio = control(assignments, pyatspi.ROLE_RADIO_BUTTON, "Zadání 1")
-        wait_for("Zadání 1 selected", lambda: radio.getState().contains(pyatspi.STATE_CHECKED))
-        press(assignments, "Řešení příkladu")
-
-        exercise = wait_for("exercise 1", lambda: page(app, "Form3"))
-        for name, row in RIGHT_BOXES:
-            box = control(exercise, pyatspi.ROLE_CHECK_BOX, name, row)
-            act(box, "Toggle", "Press")
-            wait_for(f"{name} ticked", lambda: box.getState().contains(pyatspi.STATE_CHECKED))
-        press(exercise, "Kontrola řešení příkladu")
-
-        def verdicts():
-            texts = [label.name for label in shown_labels(exercise)]
-            return texts if texts.count("SPRÁVNĚ") == 5 else None
-
-        texts = wait_for("the verdicts", verdicts)
-        assert "SPRAVNĚ" in texts and "ŠPATNĚ" not in texts, texts
-        rows = sorted(l.description for l in shown_labels(exercise) if l.name.startswith("SPR"))
-        assert rows == sorted(row for _, row in RIGHT_BOXES), rows
-        for result in RESULTS:
-            assert result in texts, f"{result!r} not among {texts}"
-        print("verdicts:", [t for t in texts if t.startswith("SPR")])
-        print("results:", [t for t in texts if "[hodin]" in t])
-
-        press(exercise, "Zpět na hlavní stránku")
+        for number in EXERCISES:
+            solve(app, number, separator)
         main_page = wait_for("the main page again", lambda: page(app, "Form1"))
         press(main_page, "Konec")
         assert process.wait(timeout=10) == 0
-        print("passed: exercise 1 solved over AT-SPI")
     finally:
         if process.poll() is None:
             process.kill()
 
 
+def main(program, locales):
+    for locale_name in locales:
+        run(program, locale_name)
+    print("passed: the six exercises solved over AT-SPI in", ", ".join(locales))
+
+
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2:] or ["cs_CZ.UTF-8"])
