@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     fonts-freefont-ttf
     xvfb xauth
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi python3-xlib openbox
     desktop-file-utils appstream dpkg-dev file
     locales
 )

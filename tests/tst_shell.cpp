@@ -4,6 +4,7 @@
 #include "widgets/text_label.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -61,6 +62,7 @@ private slots:
     void launchWithNothingSelectedKeepsTheList();
     void closingAPageByItsFrameShowsTheMainPage_data();
     void closingAPageByItsFrameShowsTheMainPage();
+    void requestsForAPageAlreadyLeftLeadNowhere();
     void listKeepsSelectionAndTextAcrossPages();
     void endingTheProgram_data();
     void endingTheProgram();
@@ -207,6 +209,41 @@ void ShellTest::closingAPageByItsFrameShowsTheMainPage()
     closed->showPage();
     QTimer::singleShot(0, closed, [closed] { QVERIFY(!closed->close()); });
     QCOMPARE(runEventLoop(), stillRunning);
+    QCOMPARE(visiblePages(), QStringList{"Form1"});
+}
+
+// A window manager's close request, or a click, can wait in the queue behind
+// an event that already took its page off screen; it must not bring a second
+// page onto the screen.
+void ShellTest::requestsForAPageAlreadyLeftLeadNowhere()
+{
+    const auto requestClose = [](Page *page) {
+        QCoreApplication::postEvent(page->windowHandle(), new QCloseEvent);
+        QCoreApplication::processEvents();
+    };
+    const auto click = [](Page *page, const char *name) {
+        control<QPushButton>(page, QString::fromLatin1(name))->click();
+    };
+
+    clickButton(Form1, "Button2");
+    QTest::mouseClick(control<QRadioButton>(Form2, "RadioButton1"), Qt::LeftButton, {}, QPoint(8, 8));
+    click(Form2, "Button2");
+    requestClose(Form2);
+    QCOMPARE(visiblePages(), QStringList{"Form3"});
+
+    click(Form3, "Button2");
+    requestClose(Form3);
+    QCOMPARE(visiblePages(), QStringList{"Form2"});
+
+    requestClose(Form2);
+    click(Form2, "Button2");
+    QCOMPARE(visiblePages(), QStringList{"Form1"});
+
+    clickButton(Form1, "Button2");
+    click(Form2, "Button2");
+    requestClose(Form3);
+    click(Form3, "Button2");
+    click(Form3, "Button1");
     QCOMPARE(visiblePages(), QStringList{"Form1"});
 }
 

@@ -8,9 +8,13 @@
 
 namespace navigation {
 
-void changePage(Page *from, Page *to)
+void changePage(Page *from, Page *to, const std::function<void()> &beforeShowing)
 {
+    if (from->isHidden())
+        return;
     from->hide();
+    if (beforeShowing)
+        beforeShowing();
     to->showPage();
 }
 

@@ -106,9 +106,8 @@ void TForm2::Button2Click()
     const std::array<ExercisePage *, 6> exercisePages{Form3, Form4, Form5, Form6, Form7, Form8};
     for (int i = 0; i < 6; ++i) {
         if (m_radioButtons[i]->isChecked()) {
-            hide();
-            exercisePages[i]->reset();
-            exercisePages[i]->showPage();
+            ExercisePage *page = exercisePages[i];
+            navigation::changePage(this, page, [page] { page->reset(); });
             return;
         }
     }

@@ -1,0 +1,201 @@
+"""Closes the real program's pages the way a window manager's close button
+does, with the ICCCM WM_DELETE_WINDOW message to the page's X window, and
+clicks its buttons with the mouse (XTest), on the X server of $DISPLAY.
+
+Every round starts the program and then, with a delay after each page
+appeared that the round draws anew:
+  - opens the list and closes it by its frame: the main page comes back;
+  - launches each of the six exercises and closes its page by its frame:
+    the main page comes back;
+  - sends a close request together with a click that leaves the page, both
+    ways round, as when the student clicks while the program is still busy:
+    the page that the first of them leads to stays alone;
+  - closes the main page by its frame: the program ends with code 0.
+After every close, exactly the expected page must be on screen and stay so.
+
+Usage: close_by_frame.py PROGRAM ROUNDS SEED
+"""
+
+import os
+import random
+import subprocess
+import sys
+import time
+
+from Xlib import X, display, protocol
+from Xlib.error import BadWindow
+from Xlib.ext import xtest
+
+PAGES = [f"Form{n}" for n in range(1, 9)]
+# Centres of the controls that the rounds click, in each page's client area.
+BUTTON2 = {"Form1": (332, 184), "Form2": (456, 436)}
+RADIO = {n: (24, top + 8) for n, top in enumerate([56, 120, 176, 240, 288, 344], start=1)}
+# "Zpět na zadání příkladů" of each exercise page: 145 wide, 33 high.
+BACK_TO_LIST = {n: (680, top + 16) for n, top in enumerate([488, 384, 464, 424, 392, 472], start=1)}
+# How long a page must stay as it is to count as settled.
+SETTLE = 1.0
+TIMEOUT = 20.0
+
+
+class Screen:
+    def __init__(self):
+        self.display = display.Display()
+        self.root = self.display.screen().root
+        self.wm_protocols = self.display.intern_atom("WM_PROTOCOLS")
+        self.wm_delete = self.display.intern_atom("WM_DELETE_WINDOW")
+
+    def _clients(self, window):
+        """The program's page windows under `window`, by caption."""
+        found = {}
+        try:
+            children = window.query_tree().children
+        except BadWindow:
+            return found
+        for child in children:
+            try:
+                name = child.get_wm_name()
+            except BadWindow:
+                continue
+            if name in PAGES:
+                found[name] = child
+            else:
+                found.update(self._clients(child))
+        return found
+
+    def windows(self):
+        return self._clients(self.root)
+
+    def shown(self):
+        """The captions of the pages that are mapped and viewable."""
+        shown = []
+        for name, window in self.windows().items():
+            try:
+                if window.get_attributes().map_state == X.IsViewable:
+                    shown.append(name)
+            except BadWindow:
+                pass
+        return sorted(shown)
+
+    def click(self, caption, point):
+        window = self.windows()[caption]
+        origin = window.translate_coords(self.root, 0, 0)
+        x, y = point[0] - origin.x, point[1] - origin.y
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
+    def close(self, caption):
+        window = self.windows()[caption]
+        message = protocol.event.ClientMessage(
+            window=window, client_type=self.wm_protocols,
+            data=(32, [self.wm_delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.display.sync()
+
+
+def wait_until(what, condition, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(0.02)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def expect_alone(screen, caption, after):
+    """`caption` alone on screen, and still so a moment later."""
+    try:
+        wait_until(f"{caption} alone on screen", lambda: screen.shown() == [caption])
+    except AssertionError:
+        raise AssertionError(f"after {after}: {screen.shown()} on screen, not {caption} alone") from None
+    deadline = time.monotonic() + SETTLE
+    while time.monotonic() < deadline:
+        shown = screen.shown()
+        if shown != [caption]:
+            raise AssertionError(f"after {after}: {shown} on screen where {caption} was")
+        time.sleep(0.05)
+
+
+def close_after(screen, caption, delay):
+    time.sleep(delay)
+    screen.close(caption)
+
+
+def launch(screen, exercise):
+    page = f"Form{exercise + 2}"
+    screen.click("Form1", BUTTON2["Form1"])
+    wait_until("Form2", lambda: screen.shown() == ["Form2"])
+    screen.click("Form2", RADIO[exercise])
+    screen.click("Form2", BUTTON2["Form2"])
+    wait_until(page, lambda: screen.shown() == [page])
+    return page
+
+
+def queued_requests(screen, exercise, log):
+    """Close requests that reach the program together with a click."""
+    page = launch(screen, exercise)
+    log(f"click Zpět na zadání příkladů on {page} and close it at once")
+    screen.click(page, BACK_TO_LIST[exercise])
+    screen.close(page)
+    expect_alone(screen, "Form2", f"leaving {page} and closing it at once")
+
+    log("click Řešení příkladu on Form2 and close it at once")
+    screen.click("Form2", BUTTON2["Form2"])
+    screen.close("Form2")
+    expect_alone(screen, page, "launching and closing Form2 at once")
+
+    log(f"close {page} and click its Zpět na zadání příkladů at once")
+    screen.close(page)
+    screen.click(page, BACK_TO_LIST[exercise])
+    expect_alone(screen, "Form1", f"closing {page} and leaving it at once")
+
+
+def play_round(program, rng, log):
+    environment = dict(os.environ, LC_ALL="cs_CZ.UTF-8")
+    process = subprocess.Popen([program], env=environment)
+    try:
+        screen = Screen()
+        expect_alone(screen, "Form1", "start")
+
+        screen.click("Form1", BUTTON2["Form1"])
+        expect_alone(screen, "Form2", "Příklady k procvičení")
+        delay = rng.choice([0.0, 0.05, rng.uniform(0.3, 1.5)])
+        log(f"close Form2 {delay:.2f} s after it appeared")
+        close_after(screen, "Form2", delay)
+        expect_alone(screen, "Form1", "closing Form2")
+
+        for exercise in rng.sample(range(1, 7), 6):
+            page = launch(screen, exercise)
+            delay = rng.choice([0.0, 0.05, rng.uniform(0.3, 1.5)])
+            log(f"close {page} {delay:.2f} s after it appeared")
+            close_after(screen, page, delay)
+            expect_alone(screen, "Form1", f"closing {page}")
+
+        queued_requests(screen, rng.randint(1, 6), log)
+
+        delay = rng.choice([0.0, rng.uniform(0.3, 1.5)])
+        log(f"close Form1 {delay:.2f} s after it appeared")
+        close_after(screen, "Form1", delay)
+        code = process.wait(timeout=10)
+        assert code == 0, f"the program ended with {code}"
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def main(program, rounds, seed):
+    rng = random.Random(seed)
+    for number in range(1, rounds + 1):
+        actions = []
+        try:
+            play_round(program, rng, actions.append)
+        except Exception:
+            print(f"round {number} (seed {seed}) failed after:", *actions, sep="\n  ")
+            raise
+        print(f"round {number}: {len(actions)} closes, all as expected")
+
+
+if __name__ == "__main__":
+    main(os.path.realpath(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]))
