@@ -1,7 +1,9 @@
 #include "pictures/application_icon.h"
+#include "pictures/drawing.h"
 #include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -99,6 +101,7 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void recordingsAreInThePinnedFormat();
     void look_data();
     void look();
     void digitHeight_data();
@@ -111,6 +114,24 @@ private slots:
     void controlClipsAndShowsThePage();
     void applicationIcon();
 };
+
+// A recording in a newer format than the program's Qt reads would draw
+// nothing; every one must carry the format that all Qt 6 versions read.
+void TestPictures::recordingsAreInThePinnedFormat()
+{
+    for (const Picture &each : pictures::catalogue()) {
+        QFile file(QStringLiteral(":/pictures/%1.pic").arg(each.name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(each.name));
+        QDataStream header(&file);
+        char tag[4];
+        quint16 checksum, major, minor;
+        QCOMPARE(header.readRawData(tag, 4), 4);
+        header >> checksum >> major >> minor;
+        QCOMPARE(QByteArray(tag, 4), QByteArray("QPIC"));
+        QCOMPARE(major, quint16(pictures::recordingFormat));
+        QCOMPARE(minor, quint16(0));
+    }
+}
 
 void TestPictures::look_data()
 {

@@ -6,9 +6,9 @@ namespace pictures {
 
 Drawing::Drawing(const QString &name)
 {
-    [[maybe_unused]] const bool loaded =
-        m_recording.load(QStringLiteral(":/pictures/%1.pic").arg(name));
-    Q_ASSERT_X(loaded, "Drawing", qPrintable(name));
+    if (!m_recording.load(QStringLiteral(":/pictures/%1.pic").arg(name)))
+        qFatal("The picture %s cannot be read: its recording is missing or in a newer format.",
+               qPrintable(name));
 }
 
 QSize Drawing::size() const

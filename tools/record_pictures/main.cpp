@@ -46,7 +46,7 @@ bool record(const QDir &svgFolder, const QDir &recordingFolder, const QString &n
     QSvgRenderer svg(svgFolder.filePath(name + QLatin1String(".svg")));
     if (!svg.isValid())
         return false;
-    QPicture recording;
+    QPicture recording(pictures::recordingFormat);
     // The drawing's size is the one its SVG states; the recording carries it.
     recording.setBoundingRect(QRect(QPoint(0, 0), svg.defaultSize()));
     QPainter painter(&recording);
