@@ -99,6 +99,7 @@ void ShellTest::cleanup()
 void ShellTest::startShowsOnlyTheMainPage()
 {
     QCOMPARE(visiblePages(), QStringList{"Form1"});
+    QCOMPARE(QGuiApplication::desktopFileName(), "cz.tarsilo.priklady");
     const QStringList classes{"TForm1", "TForm2", "TForm3", "TForm4", "TForm5", "TForm6", "TForm7", "TForm8"};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(allPages()[i]->metaObject()->className(), classes[i]);

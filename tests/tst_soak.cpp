@@ -17,13 +17,16 @@ namespace {
 
 // Enough to solve every exercise many times over in a few seconds.
 constexpr int defaultEventCount = 20000;
+// The same run every time, so that CI repeats itself; TARSILO_SOAK_SEED
+// plays another.
+constexpr quint32 defaultSeed = 20261216;
 constexpr std::size_t recentActionsKept = 12;
 
 quint32 seedFromEnvironment()
 {
     bool given = false;
     const quint32 seed = qEnvironmentVariable("TARSILO_SOAK_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::system()->generate();
+    return given ? seed : defaultSeed;
 }
 
 int eventCountFromEnvironment()

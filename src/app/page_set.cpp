@@ -22,6 +22,8 @@ void createPageSet()
     // application font before they take their own.
     QApplication::setFont(style::font(11));
     QApplication::setWindowIcon(pictures::applicationIcon());
+    // Desktops match the windows to the program's entry and icon by it.
+    QApplication::setDesktopFileName(QStringLiteral(TARSILO_APP_ID));
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

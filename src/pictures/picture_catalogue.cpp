@@ -1,6 +1,7 @@
 #include "pictures/picture_catalogue.h"
 
 #include "pictures/drawing.h"
+#include "pictures/palette.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,9 +12,10 @@ namespace pictures {
 
 namespace {
 
-const QColor formulaGround(0, 128, 128);
+const QColor &formulaGround = palette::teal;
+// The symbols stand on a teal a few steps off the page's.
 const QColor symbolGround(0, 132, 127);
-const QColor glyph(255, 255, 255);
+const QColor &glyph = palette::white;
 
 // A pixel at least half covered by an outline is glyph. The outlines come
 // stroked a little wider than the font draws them, so that hairlines
