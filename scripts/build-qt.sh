@@ -50,7 +50,7 @@ windows)
 esac
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-tag="$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-10)"
+tag="$(printf '%s\n' "$source_dir" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-10)"
 prefix="$cache/qt-$version-$edition-static-$tag"
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"

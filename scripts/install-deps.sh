@@ -18,7 +18,7 @@ packages=(
 )
 if [[ "${1:-}" == windows ]]; then
     packages+=(
-        g++-mingw-w64-x86-64-posix ninja-build perl
+        g++-mingw-w64-x86-64-posix ninja-build perl patch
         wine64 wine xdotool
         nsis zip
     )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the folder of Debian's qt6-base source of exactly the version of
 # the machine's own Qt (qt6-base-dev), unpacked once into the cache outside
-# the clone. The editions built from it then match the host Qt that runs
-# their build tools (moc, rcc, uic).
+# the clone, with the project's few fixes (qt-patches/) applied; the folder
+# is named by the version and the fixes. The editions built from it then
+# match the host Qt that runs their build tools (moc, rcc, uic).
 #
 # The source comes with `apt-get source`, through a private source list
 # derived from the machine's Debian entries: the system's apt configuration
@@ -11,13 +12,17 @@
 # a security update has replaced it), the host Qt is first brought up to the
 # archive's version, so the two stay the same.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${TARSILO_CACHE:-/var/cache/tarsilo}"
 host_packages=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev)
+patches=("$root"/scripts/qt-patches/*.patch)
+fixes="$(cat "${patches[@]}" | sha256sum | cut -c1-8)"
 
 installed() { dpkg-query -W -f='${Version}' qt6-base-dev; }
+folder_of() { echo "$cache/qt6-base-$1-$fixes-source"; }
 
 version="$(installed)"
-folder="$cache/qt6-base-$version-source"
+folder="$(folder_of "$version")"
 if [[ -f "$folder/.complete" ]]; then
     echo "$folder"
     exit 0
@@ -51,12 +56,15 @@ if ! has_source "$version"; then
     apt-get update -qq >&2
     apt-get install -y -qq --only-upgrade "${host_packages[@]}" >&2
     version="$(installed)"
-    folder="$cache/qt6-base-$version-source"
+    folder="$(folder_of "$version")"
     has_source "$version" || { echo "the archive has no source of qt6-base $version either" >&2; exit 1; }
 fi
 
 (cd "$work" && apt-get "${private[@]}" source -qq "qt6-base=$version" >&2)
 unpacked="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+for p in "${patches[@]}"; do
+    patch -d "$unpacked" -p1 -s < "$p"
+done
 rm -rf "$folder"
 mkdir -p "$cache"
 mv "$unpacked" "$folder"

@@ -3,8 +3,9 @@
 # Wine, in a prefix of the build's own; windows.sh runs it on an X server.
 set -euo pipefail
 build="$1"
-export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-bash "$(dirname "$0")/wine-prefix.sh"
+source "$(dirname "$0")/desktop-env.sh"
+export WINEPREFIX="$build/wine"
+make_wine_prefix
 # One Wine server serves every test. Wine's own services start with the
 # first program and outlive it: started here, they do not hold CTest's
 # output open after a test has ended.

@@ -17,7 +17,8 @@ cmake --build "$build" --parallel "$(nproc)"
 
 # The tests run under Wine on one private X server, which the end-to-end
 # test shows its windows on.
-xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$root/scripts/windows-test.sh" "$build"
+source "$root/scripts/desktop-env.sh"
+"${xvfb_run[@]}" bash "$root/scripts/windows-test.sh" "$build"
 
 version="$(sed -n 's/^project(tarsilo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 dist="$root/dist"

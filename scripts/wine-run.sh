@@ -8,7 +8,7 @@
 # regional setting.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to run in}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/desktop-env.sh"
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)

@@ -29,9 +29,7 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\cz.tarsilo.priklad
 
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/tarsilo-wine.XXXXXX")"
 export WINEPREFIX="$prefix"
-export WINEDEBUG=-all
-# No .NET or Gecko download prompts while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/../../scripts/desktop-env.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
 cleanup() {
@@ -89,7 +87,7 @@ is_gpl3() { grep -q 'GNU GENERAL PUBLIC LICENSE' "$1" && grep -q 'Version 3, 29 
 links_to() { strings -a "$1" | grep -xF "$2" >/dev/null; }
 
 echo "# Wine prefix $prefix"
-if ! bash "$(dirname "$0")/../../scripts/wine-prefix.sh"; then
+if ! make_wine_prefix; then
     echo "FAIL - wineboot -i could not make the prefix"
     exit 1
 fi

@@ -8,6 +8,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # pyatspi comes from Debian and runs with the system's Python.
-xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
-    dbus-run-session -- /usr/bin/python3 "$here/solve_exercise.py" "$program" \
+source "$here/../../scripts/desktop-env.sh"
+"${xvfb_run[@]}" dbus-run-session -- /usr/bin/python3 "$here/solve_exercise.py" "$program" \
     cs_CZ.UTF-8 de_DE.UTF-8 en_US.UTF-8 C

@@ -3,11 +3,11 @@
 # Form1, whose first control, Konec, has the focus; Enter pushes it and the
 # program ends with code 0.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/desktop-env.sh"
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" "$@"
+    exec "${xvfb_run[@]}" bash "$0" "$@"
 fi
 exe="$1"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Wine may start its desktop process here, which outlives the program: it
 # must not inherit the test's output, which CTest waits to see closed.

@@ -28,13 +28,13 @@ if [[ "${1:-}" == --session ]]; then
 fi
 
 program="$(realpath "$1")"
+source "$here/../../scripts/desktop-env.sh"
 seed="${TARSILO_CLOSE_SEED:-2026}"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for wm in none openbox; do
     for load in idle busy; do
-        xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
-            bash "$0" --session "$program" "$wm" "$load" "$seed"
+        "${xvfb_run[@]}" bash "$0" --session "$program" "$wm" "$load" "$seed"
         seed=$((seed + 1))
     done
 done

@@ -1,0 +1,21 @@
+# Sourced by every script that runs the program on a private X server or
+# under Wine: one place for how those are set up.
+
+# A private X server that outlives its clients (-noreset), on a screen large
+# enough for every page.
+xvfb_run=(xvfb-run -a -s "-noreset -screen 0 1280x1024x24")
+
+# Quiet Wine, and no prompts to download Mono or Gecko.
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Makes the Wine prefix that WINEPREFIX names, unless it is made already.
+# Wine64 alone has no 32-bit side, of which wineboot complains and exits
+# non-zero; what counts is that the prefix is there.
+make_wine_prefix() {
+    : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to make}"
+    [[ -f "$WINEPREFIX/system.reg" ]] && return 0
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+    [[ -f "$WINEPREFIX/system.reg" ]] || { echo "wineboot made no Wine prefix in $WINEPREFIX" >&2; return 1; }
+}
