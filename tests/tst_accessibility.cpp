@@ -28,6 +28,17 @@ void press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = {})
     }
 }
 
+QAccessible::Role expectedRole(QWidget *control)
+{
+    if (qobject_cast<PictureControl *>(control))
+        return QAccessible::Graphic;
+    if (qobject_cast<QCheckBox *>(control))
+        return QAccessible::CheckBox;
+    if (qobject_cast<QRadioButton *>(control))
+        return QAccessible::RadioButton;
+    return QAccessible::Button;
+}
+
 QString focusedName()
 {
     QWidget *focused = QApplication::focusWidget();
@@ -44,8 +55,8 @@ private slots:
     void init();
     void cleanup();
 
-    void everyChoiceAndPictureHasAName_data();
-    void everyChoiceAndPictureHasAName();
+    void everyChoiceAndPictureHasANameAndRole_data();
+    void everyChoiceAndPictureHasANameAndRole();
     void boxesNameWhatTheyStandFor_data();
     void boxesNameWhatTheyStandFor();
     void verdictsNameTheirRow();
@@ -67,14 +78,16 @@ void AccessibilityTest::cleanup()
     destroyPageSet();
 }
 
-void AccessibilityTest::everyChoiceAndPictureHasAName_data()
+void AccessibilityTest::everyChoiceAndPictureHasANameAndRole_data()
 {
     QTest::addColumn<int>("page");
     for (int page = 0; page < 8; ++page)
         QTest::addRow("Form%d", page + 1) << page;
 }
 
-void AccessibilityTest::everyChoiceAndPictureHasAName()
+// Form1 comes first: its logo is the first picture control of the process,
+// the one that Qt would meet before the pictures' own accessible interface.
+void AccessibilityTest::everyChoiceAndPictureHasANameAndRole()
 {
     QFETCH(int, page);
     QList<QWidget *> controls;
@@ -87,6 +100,7 @@ void AccessibilityTest::everyChoiceAndPictureHasAName()
         const QString name = accessible(control, QAccessible::Name);
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(name != control->objectName(), qPrintable(control->objectName()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), expectedRole(control));
     }
 }
 

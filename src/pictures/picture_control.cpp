@@ -22,10 +22,12 @@ PictureControl::PictureControl(const QString &pictureName, QWidget *parent)
     , m_picture(pictures::find(pictureName))
 {
     Q_ASSERT_X(m_picture, "PictureControl", qPrintable(pictureName));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(m_picture->linearText);
+    // Before anything asks for the control's accessible interface, which
+    // Qt makes once and keeps.
     static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
     Q_UNUSED(factoryInstalled);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(m_picture->linearText);
 }
 
 void PictureControl::paintEvent(QPaintEvent *)

@@ -187,6 +187,10 @@ def run(program, locale_name):
     process = subprocess.Popen([program], env=environment)
     try:
         app = wait_for("the program on the bus", lambda: application(os.path.basename(program)))
+        main_page = wait_for("the main page", lambda: page(app, "Form1"))
+        # The logo is the first picture the program makes; it is an image
+        # to a screen reader as every other picture is.
+        control(main_page, pyatspi.ROLE_IMAGE, "Operační program Dubrenka")
         for number in EXERCISES:
             solve(app, number, separator)
         main_page = wait_for("the main page again", lambda: page(app, "Form1"))
