@@ -16,9 +16,9 @@ host_cmake="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 
 # What the drill needs of Qt and nothing more: its pages use plain widgets,
 # buttons, check boxes, radio buttons, labels and one plain-text editor, and
-# draw recorded pictures. No network, database, XML, D-Bus, printing, item
-# views, dialogs, graphics view, image formats beyond PNG or
-# documents other than plain text.
+# draw recorded pictures. No network, database, XML, D-Bus, printing, most
+# dialogs, graphics view, image formats beyond PNG or documents other than
+# plain text. Item views stay: the native Windows style draws them.
 options=(
     -release -static -optimize-size -gc-binaries
     -nomake examples -nomake tests
@@ -28,7 +28,7 @@ options=(
     -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-movie
     -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
     -no-feature-textmarkdownwriter -no-feature-textbrowser -no-feature-syntaxhighlighter
-    -no-feature-itemviews -no-feature-graphicsview -no-feature-mdiarea
+    -no-feature-graphicsview -no-feature-mdiarea
     -no-feature-calendarwidget -no-feature-colordialog -no-feature-wizard -no-feature-errormessage
     -no-feature-progressdialog -no-feature-toolbox -no-feature-lcdnumber -no-feature-dial
     -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit

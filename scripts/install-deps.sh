@@ -18,7 +18,7 @@ packages=(
 )
 if [[ "${1:-}" == windows ]]; then
     packages+=(
-        g++-mingw-w64-x86-64-posix ninja-build perl patch
+        g++-mingw-w64-x86-64-posix ninja-build perl
         wine64 wine xdotool
         nsis zip
     )

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Prints the folder of Debian's qt6-base source of exactly the version of
 # the machine's own Qt (qt6-base-dev), unpacked once into the cache outside
-# the clone, with the project's few fixes (qt-patches/) applied; the folder
-# is named by the version and the fixes. The editions built from it then
-# match the host Qt that runs their build tools (moc, rcc, uic).
+# the clone. The editions built from it then match the host Qt that runs
+# their build tools (moc, rcc, uic).
 #
 # The source comes with `apt-get source`, through a private source list
 # derived from the machine's Debian entries: the system's apt configuration
@@ -12,14 +11,11 @@
 # a security update has replaced it), the host Qt is first brought up to the
 # archive's version, so the two stay the same.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${TARSILO_CACHE:-/var/cache/tarsilo}"
 host_packages=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev)
-patches=("$root"/scripts/qt-patches/*.patch)
-fixes="$(cat "${patches[@]}" | sha256sum | cut -c1-8)"
 
 installed() { dpkg-query -W -f='${Version}' qt6-base-dev; }
-folder_of() { echo "$cache/qt6-base-$1-$fixes-source"; }
+folder_of() { echo "$cache/qt6-base-$1-source"; }
 
 version="$(installed)"
 folder="$(folder_of "$version")"
@@ -62,9 +58,6 @@ fi
 
 (cd "$work" && apt-get "${private[@]}" source -qq "qt6-base=$version" >&2)
 unpacked="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
-for p in "${patches[@]}"; do
-    patch -d "$unpacked" -p1 -s < "$p"
-done
 rm -rf "$folder"
 mkdir -p "$cache"
 mv "$unpacked" "$folder"
