@@ -1,12 +1,15 @@
 #include "app/page_set.h"
 #include "pages/unit1.h"
 #include "widgets/decimal_separator.h"
+#include "widgets/platform.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::prepareProcess();
     QApplication application(argc, argv);
+    platform::markRunning();
     DecimalSeparator::watch(application);
     createPageSet();
     Form1->showPage();
