@@ -20,7 +20,7 @@ cmake --build "$build" --parallel "$(nproc)"
 source "$root/scripts/desktop-env.sh"
 "${xvfb_run[@]}" bash "$root/scripts/windows-test.sh" "$build"
 
-version="$(sed -n 's/^project(tarsilo VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+source "$build/product.env"
 dist="$root/dist"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
@@ -28,14 +28,15 @@ mkdir -p "$dist"
 x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$root/THIRD-PARTY-NOTICES.md" "$stage/THIRD-PARTY-NOTICES.txt"
-zip_file="$dist/tarsilo-$version-windows-x64.zip"
+zip_file="$dist/tarsilo-$VERSION-windows-x64.zip"
 rm -f "$zip_file"
 (cd "$stage" && zip -q -X "$zip_file" tarsilo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt)
 
-setup="$dist/tarsilo-$version-setup.exe"
-makensis -NOCD -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DEXE="$stage/tarsilo.exe" \
+setup="$dist/tarsilo-$VERSION-setup.exe"
+makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -DVENDOR="$VENDOR" \
+    -DVERSION="$VERSION" -DFILE_VERSION="$FILE_VERSION" -DEXE="$stage/tarsilo.exe" \
     -DLICENSE_FILE="$root/LICENSE" -DNOTICES_FILE="$root/THIRD-PARTY-NOTICES.md" \
     -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
     "$root/packaging/windows/installer.nsi"
-bash "$root/packaging/windows/test_installer.sh" "$setup"
+"${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env"
 echo "Windows edition: $zip_file, $setup"

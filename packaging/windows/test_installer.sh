@@ -1,36 +1,31 @@
 #!/usr/bin/env bash
-# Installs a Tarsilo setup program silently into a fresh Wine prefix, checks
-# every file, the Start-menu shortcut and the uninstall entry it leaves, then
-# uninstalls silently the way Windows does and checks that all of it is gone.
+# Tests a Tarsilo setup program in a fresh Wine prefix, silently, the way
+# Windows runs it:
+#   - installs, and checks every file, the Start-menu shortcut and the
+#     uninstall entry, and the setup program's own version information;
+#   - installs again over the installation;
+#   - with the program running, neither an installation over it nor an
+#     uninstallation touches anything, and both say so by their exit code;
+#   - refuses a folder under Program Files;
+#   - uninstalls with the registered command and checks that all is gone.
 #
-# Usage: packaging/windows/test_installer.sh path/to/tarsilo-setup.exe
-# Exit status 0 only when every check holds. Needs Debian's wine and wine64
-# (installed when missing and run as root); needs no display, since a silent
-# NSIS installer opens no window.
+# Usage: packaging/windows/test_installer.sh SETUP.exe PRODUCT.env
+# (PRODUCT.env is the build's product.env). Needs Debian's wine, wine64 and
+# xdotool, and an X server for the program (scripts/windows.sh runs it on
+# one). Exit status 0 only when every check holds.
 set -euo pipefail
 
-if [[ $# -ne 1 || ! -f "$1" ]]; then
-    echo "usage: $0 SETUP.exe" >&2
+if [[ $# -ne 2 || ! -f "$1" || ! -f "$2" ]]; then
+    echo "usage: $0 SETUP.exe PRODUCT.env" >&2
     exit 2
 fi
 setup="$(realpath "$1")"
-
-if ! command -v wine >/dev/null || ! dpkg-query -W -f='${Status}' wine64 2>/dev/null | grep -q 'ok installed'; then
-    if [[ $EUID -ne 0 ]]; then
-        echo "wine and wine64 are missing: apt-get install wine64 wine" >&2
-        exit 2
-    fi
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq wine64 wine >/dev/null
-fi
-
-product="Tarsilo – příklady"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\cz.tarsilo.priklady'
+source "$2"
+key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$APP_ID"
 
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/tarsilo-wine.XXXXXX")"
 export WINEPREFIX="$prefix"
 source "$(dirname "$0")/../../scripts/desktop-env.sh"
-unset DISPLAY WAYLAND_DISPLAY
 
 cleanup() {
     # Only this prefix's server and its programs.
@@ -46,6 +41,12 @@ wait_all() {
         echo "FAIL - programs in the prefix still running after 300 s"
         exit 1
     fi
+}
+# The exit code of a program run in the prefix.
+exit_code() {
+    local status=0
+    wine_run "$@" || status=$?
+    echo "$status"
 }
 
 failures=0
@@ -85,6 +86,14 @@ is_windows_program() { [[ "$(head -c 2 "$1")" == MZ ]]; }
 is_gpl3() { grep -q 'GNU GENERAL PUBLIC LICENSE' "$1" && grep -q 'Version 3, 29 June 2007' "$1"; }
 # A shell link keeps its target's full path as a plain string.
 links_to() { strings -a "$1" | grep -xF "$2" >/dev/null; }
+# A string of the version resource: its value follows its name (UTF-16).
+version_string() { strings -a -el "$setup" | grep -A1 -xF "$1" | tail -n1; }
+all_installed() {
+    local file
+    for file in "${installed[@]}"; do
+        [[ -s "$instdir/$file" ]] || return 1
+    done
+}
 
 echo "# Wine prefix $prefix"
 if ! make_wine_prefix; then
@@ -93,9 +102,13 @@ if ! make_wine_prefix; then
 fi
 wait_all
 
+# --- The setup program ------------------------------------------------------
+check "setup's ProductName is \"$PRODUCT\"" test "$(version_string ProductName)" == "$PRODUCT"
+check "setup's ProductVersion is $VERSION" test "$(version_string ProductVersion)" == "$VERSION"
+check "setup's CompanyName is $VENDOR" test "$(version_string CompanyName)" == "$VENDOR"
+
 # --- Install ---------------------------------------------------------------
-status=0
-wine_run "$setup" /S || status=$?
+status="$(exit_code "$setup" /S)"
 wait_all
 check "installer /S exits with 0 (got $status)" test "$status" -eq 0
 
@@ -108,9 +121,9 @@ if [[ ${#users[@]} -ne 1 ]]; then
     exit 1
 fi
 home="${users[0]}"
-instdir="$home/AppData/Local/Programs/Tarsilo"
-shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$product.lnk"
-windir="C:\\users\\$(basename "$home")\\AppData\\Local\\Programs\\Tarsilo"
+instdir="$home/AppData/Local/Programs/$VENDOR"
+shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+windir="C:\\users\\$(basename "$home")\\AppData\\Local\\Programs\\$VENDOR"
 
 installed=(tarsilo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt Uninstall.exe)
 for file in "${installed[@]}"; do
@@ -124,9 +137,9 @@ check "the shortcut starts $windir\\tarsilo.exe" links_to "$shortcut" "$windir\\
 check "uninstall key exists (reg query)" key_exists
 reg="$prefix/key.txt"
 export_key > "$reg"
-check "DisplayName is \"$product\"" reg_string DisplayName "$product" "$reg"
-check "DisplayVersion is set" grep -qE '^"DisplayVersion"="[^"]+"$' "$reg"
-check "Publisher is \"Tarsilo\"" reg_string Publisher Tarsilo "$reg"
+check "DisplayName is \"$PRODUCT\"" reg_string DisplayName "$PRODUCT" "$reg"
+check "DisplayVersion is $VERSION" reg_string DisplayVersion "$VERSION" "$reg"
+check "Publisher is \"$VENDOR\"" reg_string Publisher "$VENDOR" "$reg"
 check "DisplayIcon is the program" reg_string DisplayIcon "\"$windir\\tarsilo.exe\",0" "$reg"
 check "UninstallString is the uninstaller" reg_string UninstallString "\"$windir\\Uninstall.exe\"" "$reg"
 check "QuietUninstallString adds /S" reg_string QuietUninstallString "\"$windir\\Uninstall.exe\" /S" "$reg"
@@ -135,6 +148,53 @@ check "NoModify is 1" reg_dword NoModify 00000001 "$reg"
 check "NoRepair is 1" reg_dword NoRepair 00000001 "$reg"
 check "EstimatedSize is above zero" grep -qE '^"EstimatedSize"=dword:0*[1-9a-f][0-9a-f]*$' "$reg"
 
+# --- Install again over it ---------------------------------------------------
+status="$(exit_code "$setup" /S)"
+wait_all
+check "a second installation exits with 0 (got $status)" test "$status" -eq 0
+check "after it every file is there" all_installed
+check "after it the uninstall entry is the same" diff -q "$reg" <(export_key)
+
+# --- While the program runs -------------------------------------------------
+wine "$instdir/tarsilo.exe" >/dev/null 2>&1 &
+program=$!
+window=""
+for _ in $(seq 240); do
+    window="$(xdotool search --name '^Form1$' 2>/dev/null | head -n1 || true)"
+    [[ -n "$window" ]] && break
+    sleep 0.25
+done
+check "the installed program starts and shows Form1" test -n "$window"
+before="$(sha256sum "$instdir"/* | sort)"
+
+status="$(exit_code "$setup" /S)"
+check "installing over the running program exits with 2 (got $status)" test "$status" -eq 2
+# The uninstaller kept in place (_?=) reports its own exit code.
+status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
+check "uninstalling the running program exits with 2 (got $status)" test "$status" -eq 2
+check "neither changed a file" test "$(sha256sum "$instdir"/* | sort)" == "$before"
+check "the shortcut stayed" test -s "$shortcut"
+check "the uninstall entry stayed" diff -q "$reg" <(export_key)
+
+if [[ -n "$window" ]]; then
+    # Konec has the focus at start.
+    xdotool windowfocus --sync "$window" && xdotool key Return
+fi
+ended=0
+for _ in $(seq 120); do
+    kill -0 "$program" 2>/dev/null || { ended=1; break; }
+    sleep 0.25
+done
+check "the program ends on Konec" test "$ended" -eq 1
+wait_all
+
+# --- A folder under Program Files --------------------------------------------
+status="$(exit_code "$setup" /S "/D=C:\\Program Files\\$VENDOR")"
+wait_all
+check "a folder under Program Files is refused with 3 (got $status)" test "$status" -eq 3
+check "nothing was written there" test ! -e "$prefix/drive_c/Program Files/$VENDOR"
+check "the installation stayed where it was" diff -q "$reg" <(export_key)
+
 # --- Uninstall -------------------------------------------------------------
 # As Windows runs it: the registered quiet command, without _?=. The
 # uninstaller then copies itself to %TEMP% and returns at once, and the copy
@@ -142,9 +202,8 @@ check "EstimatedSize is above zero" grep -qE '^"EstimatedSize"=dword:0*[1-9a-f][
 # _?= it would stay in the folder and, running, could not delete itself.
 quiet="$(sed -nE 's/^"QuietUninstallString"="(.*)"$/\1/p' "$reg" | sed -E 's/\\(.)/\1/g')"
 if [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
-    status=0
     # shellcheck disable=SC2086 # the switches are separate words
-    wine_run "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || status=$?
+    status="$(exit_code "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]})"
     wait_all
     check "uninstaller /S exits with 0 (got $status)" test "$status" -eq 0
 else

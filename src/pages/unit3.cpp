@@ -7,13 +7,14 @@ TForm3 *Form3 = nullptr;
 Exercise1Values exercise1Values()
 {
     // R(1000) = 1 − 0.01 written as 0.99, and −1/t for t = 1000 hours.
-    const long double reliability = 0.99L;
-    const long double minusInverseTime = -0.001L;
-    const long double inverseAlpha = 1.1111111111111111111L; // 1/0.90
+    const Extended reliability = Extended::ratio(99, 100);
+    const Extended minusInverseTime = -Extended::ratio(1, 1000);
+    // 1/0.90 written as 1.1111111111111111111.
+    const Extended inverseAlpha = Extended::ratio(11111111111111111111u, 10000000000000000000u);
 
-    const double lambda = stored(std::log(reliability) * minusInverseTime);
-    const double meanTime = stored(1.0L / lambda);
-    const double guaranteedTime = stored(std::log(inverseAlpha) * (1.0L / lambda));
+    const double lambda = stored(ln(reliability) * minusInverseTime);
+    const double meanTime = stored(Extended(1.0) / lambda);
+    const double guaranteedTime = stored(ln(inverseAlpha) * (Extended(1.0) / lambda));
     return {lambda, meanTime, guaranteedTime};
 }
 

@@ -9,8 +9,8 @@ namespace {
 std::vector<double> results()
 {
     // At t = T_s the exponent −λt is −1, so λ = f / e^(−1).
-    const long double density = 0.0001818L;
-    return {stored(density / std::exp(-1.0L))};
+    const Extended density = Extended::ratio(1818, 10000000); // 0.0001818
+    return {stored(density / exp(Extended(-1.0)))};
 }
 
 std::array<Symbol, 5> valueRowSymbols()

@@ -9,8 +9,8 @@ namespace {
 std::vector<double> results()
 {
     const double lambda = 0.000004; // 1/250 000 hours
-    const long double reliability = 0.96L;
-    return {lambda, stored(-std::log(reliability) / lambda)};
+    const Extended reliability = Extended::ratio(96, 100);
+    return {lambda, stored(-ln(reliability) / lambda)};
 }
 
 } // namespace

@@ -8,11 +8,11 @@ namespace {
 
 std::vector<double> results()
 {
-    const long double inverseAlpha = 1.25L; // 1/0.8
+    const Extended inverseAlpha = 1.25; // 1/0.8
     const float guaranteedTime = 500.0f;
     const float one = 1.0f;
-    const double lambda = stored(std::log(inverseAlpha) / guaranteedTime);
-    return {lambda, stored(static_cast<long double>(one) / lambda)};
+    const double lambda = stored(ln(inverseAlpha) / guaranteedTime);
+    return {lambda, stored(Extended(one) / lambda)};
 }
 
 } // namespace

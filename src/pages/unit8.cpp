@@ -8,10 +8,10 @@ namespace {
 
 std::vector<double> results()
 {
-    const long double lambda = 0.00025L;
-    const long double exponent = -500.0L * lambda; // −λt for t = 500 hours
+    const Extended lambda = Extended::ratio(25, 100000); // 0.00025
+    const Extended exponent = Extended(-500.0) * lambda; // −λt for t = 500 hours
     const double meanTime = 4000.0;                // 1/λ
-    return {stored(std::exp(exponent)), stored(std::exp(exponent) * lambda), meanTime};
+    return {stored(exp(exponent)), stored(exp(exponent) * lambda), meanTime};
 }
 
 std::array<Symbol, 5> secondRowSymbols()
