@@ -18,7 +18,8 @@ host_cmake="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 # buttons, check boxes, radio buttons, labels and one plain-text editor, and
 # draw recorded pictures. No network, database, XML, D-Bus, printing, most
 # dialogs, graphics view, image formats beyond PNG or documents other than
-# plain text. Item views stay: the native Windows style draws them.
+# plain text. Item views and tab widgets stay: the native Windows style
+# draws them.
 options=(
     -release -static -optimize-size -gc-binaries
     -nomake examples -nomake tests
@@ -32,7 +33,7 @@ options=(
     -no-feature-calendarwidget -no-feature-colordialog -no-feature-wizard -no-feature-errormessage
     -no-feature-progressdialog -no-feature-toolbox -no-feature-lcdnumber -no-feature-dial
     -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
-    -no-feature-splitter -no-feature-tabwidget
+    -no-feature-splitter
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
 )
 case "$edition" in
