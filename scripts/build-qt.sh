@@ -4,9 +4,10 @@
 # its prefix.
 #
 # The build is cached outside the clone in a folder named by the whole
-# Debian version of the source and a hash of the options, so a security
-# update or a changed option builds anew and a second run only prints the
-# folder. An interrupted build resumes where it stopped.
+# Debian version of the source and a hash of the compiler's version and the
+# options, so a security update or a changed option builds anew and a
+# second run only prints the folder. An interrupted build resumes where it
+# stopped.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 edition="${1:?usage: build-qt.sh windows|web}"
@@ -39,10 +40,19 @@ options=(
 case "$edition" in
 windows)
     toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+    compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n1)"
     # No OpenGL and no tablets (Debian's source has no wintab); in 6.4 the
     # DirectWrite font database comes only with Direct2D.
     options+=(-static-runtime -no-opengl -no-feature-tabletevent
               -no-feature-direct2d -no-feature-directwrite3)
+    ;;
+web)
+    toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    source "$root/scripts/emscripten-env.sh"
+    compiler="$(emcc --version | head -n1)"
+    # One thread, as a page without cross-origin isolation has; OpenGL stays,
+    # since the WebAssembly backing store draws with it.
+    options+=(-platform wasm-emscripten -no-feature-thread)
     ;;
 *)
     echo "unknown edition: $edition" >&2
@@ -51,7 +61,7 @@ windows)
 esac
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-tag="$(printf '%s\n' "$source_dir" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-10)"
+tag="$(printf '%s\n' "$source_dir" "$compiler" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-10)"
 prefix="$cache/qt-$version-$edition-static-$tag"
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"

@@ -16,13 +16,18 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     locales
 )
-if [[ "${1:-}" == windows ]]; then
+case "${1:-}" in
+windows)
     packages+=(
         g++-mingw-w64-x86-64-posix ninja-build perl
         wine64 wine xdotool
         nsis zip
     )
-fi
+    ;;
+web)
+    packages+=(emscripten ninja-build perl chromium nodejs npm zip)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
