@@ -27,9 +27,10 @@ inline QChar decimalPointOf(const char *name)
 inline bool useCLibraryLocale(const char *name)
 {
 #ifdef Q_OS_WIN
-    QByteArray windowsName(name);
-    windowsName = windowsName.left(windowsName.indexOf('.')).replace('_', '-');
-    if (!std::setlocale(LC_ALL, windowsName.constData()))
+    // "cs_CZ": the runtime takes "cs-CZ" on Windows, "cs_CZ" under Wine.
+    const QByteArray base = QByteArray(name).split('.').front();
+    if (!std::setlocale(LC_ALL, QByteArray(base).replace('_', '-').constData())
+        && !std::setlocale(LC_ALL, base.constData()))
         return false;
 #else
     qputenv("LC_ALL", name);
