@@ -10,10 +10,6 @@ mkdir -p "$EMSDK/emscripten"
 echo "EMSCRIPTEN_ROOT = '/emscripten'" > "$EMSDK/.emscripten"
 ln -sf /usr/bin/emcc "$EMSDK/emscripten/emcc"
 
-# emcc builds its C and C++ libraries on first use; they are kept in the
-# cache, not in Debian's own folder.
-export EM_CACHE="$cache/emscripten-cache"
-
 # emcc's optimiser runs on Node and needs Debian's Node modules, whichever
 # Node the machine runs.
 export NODE_PATH=/usr/share/nodejs
