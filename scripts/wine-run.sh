@@ -4,15 +4,30 @@
 #
 # Wine hides every QT_* variable from the program, so each is handed on as
 # WINEQT_*, which Wine passes on under its own name. TARSILO_WINE_SDECIMAL,
-# when set, is first made the user's decimal separator in the prefix's
-# regional setting.
+# when set, is made the user's decimal separator in the prefix's regional
+# setting for the run; the setting it had comes back afterwards.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to run in}"
 source "$(dirname "$0")/desktop-env.sh"
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
-if [[ -n "${TARSILO_WINE_SDECIMAL:-}" ]]; then
-    wine reg add 'HKCU\Control Panel\International' /v sDecimal /d "$TARSILO_WINE_SDECIMAL" /f >/dev/null
+if [[ -z "${TARSILO_WINE_SDECIMAL:-}" ]]; then
+    exec wine "$@"
 fi
-exec wine "$@"
+
+key='HKCU\Control Panel\International'
+previous="$(wine reg query "$key" /v sDecimal 2>/dev/null | tr -d '\r' |
+            sed -n 's/^ *sDecimal *REG_SZ *\(.*\)$/\1/p')"
+restore() {
+    if [[ -n "$previous" ]]; then
+        wine reg add "$key" /v sDecimal /d "$previous" /f >/dev/null
+    else
+        wine reg delete "$key" /v sDecimal /f >/dev/null 2>&1 || true
+    fi
+}
+trap restore EXIT
+wine reg add "$key" /v sDecimal /d "$TARSILO_WINE_SDECIMAL" /f >/dev/null
+status=0
+wine "$@" || status=$?
+exit "$status"
