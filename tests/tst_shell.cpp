@@ -1,5 +1,6 @@
 #include "page_set_fixture.h"
 #include "widgets/memo.h"
+#include "widgets/platform.h"
 #include "widgets/style.h"
 #include "widgets/text_label.h"
 
@@ -580,5 +581,15 @@ void ShellTest::longTextScrollsOnceShown()
     QVERIFY(memo.verticalScrollBar()->value() > 0);
 }
 
-QTEST_MAIN(ShellTest)
+// The process is readied as the program readies it, so that where no
+// platform is named the pages draw their text as the program does.
+int main(int argc, char *argv[])
+{
+    platform::prepareProcess();
+    QApplication application(argc, argv);
+    ShellTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_shell.moc"
