@@ -89,17 +89,34 @@ void expectAlone(const std::wstring &caption, const std::string &after)
     }
 }
 
+// A page takes the mouse once it is the active window, as the program makes
+// every page it shows; a click before that may only activate it.
+void waitUntilActive(HWND handle, const std::wstring &caption)
+{
+    const DWORD deadline = GetTickCount() + 20000;
+    while (GetForegroundWindow() != handle) {
+        if (GetTickCount() > deadline)
+            throw Failure{narrow(caption) + " did not become the active window"};
+        Sleep(20);
+    }
+}
+
 void click(const std::wstring &caption, POINT point)
 {
     const HWND handle = window(caption);
     if (!handle)
         throw Failure{"no window " + narrow(caption) + " to click"};
+    waitUntilActive(handle, caption);
     ClientToScreen(handle, &point);
-    SetCursorPos(point.x, point.y);
+    // The position travels with the press and the release themselves.
     INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    for (INPUT &input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
     SendInput(2, inputs, sizeof(INPUT));
 }
 
