@@ -7,8 +7,8 @@
 
 #include <QTest>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 // The stored doubles must be these exact binary values: the printed digits
 // depend on every bit of them.
@@ -23,9 +23,16 @@ private slots:
 
 namespace {
 
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits; // std::bit_cast is missing from the web tool chain's library
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 void compareBits(double actual, double expected)
 {
-    QCOMPARE(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected));
+    QCOMPARE(bitsOf(actual), bitsOf(expected));
 }
 
 QList<double> results(const ExerciseDefinition &exercise)

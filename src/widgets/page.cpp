@@ -1,5 +1,6 @@
 #include "widgets/page.h"
 
+#include "widgets/platform.h"
 #include "widgets/style.h"
 
 #include <QKeyEvent>
@@ -16,17 +17,20 @@ Page::Page(const PageWindow &window)
     setFont(style::font(11));
     resize(QSize(window.width, window.height) - designFrame);
     move(window.left, window.top);
+    platform::preparePage(this);
 }
 
 void Page::showPage()
 {
     // A window that appears comes to the front by itself; one already on
-    // screen only needs raising.
+    // screen only needs raising. It appears at its own size and place, even
+    // where the platform would rather show windows full screen.
     if (isVisible())
         raise();
     else
-        show();
+        setVisible(true);
     activateWindow();
+    platform::pageShown(this);
 }
 
 QPushButton *Page::addButton(const char *name, const QString &caption, const QRect &geometry)

@@ -2,18 +2,17 @@
 
 #include <QString>
 
-// What differs between the systems the program runs on; everything else in
-// the program is the same on each.
+class QWidget;
+
+// What differs between the systems the program runs on: Linux
+// (platform_unix.cpp), Windows (platform_windows.cpp) and the browser
+// (platform_web.cpp). Everything else in the program is the same on each.
 namespace platform {
 
-// Readies the process before the application object is made. On Windows
-// text is drawn by FreeType, as on the systems where the fit of every page
-// text is tested, not by the system's own engine, which hints widths
-// differently at small sizes.
+// Readies the process before the application object is made.
 void prepareProcess();
 
-// Marks the program as running until it ends, so that its installer and
-// uninstaller do not replace or remove it underneath (Windows).
+// Marks the program as running until it ends, for its installer.
 void markRunning();
 
 // The decimal separator of the user's regional setting, as the system gives
@@ -23,5 +22,14 @@ QString userDecimalSeparator();
 // Whether the system tells a running program that the user's setting has
 // changed; where it does not, the setting is read at every use.
 bool announcesSettingChanges();
+
+// Readies a page before it is first shown.
+void preparePage(QWidget *page);
+
+// Tells the system which page is now the one on screen.
+void pageShown(QWidget *page);
+
+// Ends the program once the current event has been handled.
+void endProgram();
 
 } // namespace platform

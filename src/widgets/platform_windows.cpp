@@ -1,24 +1,24 @@
 #include "widgets/platform.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 
-#ifdef Q_OS_WIN
 #include <windows.h>
-#endif
 
 namespace platform {
 
-#ifdef Q_OS_WIN
-
+// Text is drawn by FreeType, as on the systems where the fit of every page
+// text is tested, not by the system's own engine, which hints widths
+// differently at small sizes.
 void prepareProcess()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
+// A mutex named by the application id, held until the process ends: the
+// installer and the uninstaller do not replace or remove a running program.
 void markRunning()
 {
-    // Held until the process ends; the installer looks for it by name.
     CreateMutexW(nullptr, FALSE, L"" TARSILO_APP_ID);
 }
 
@@ -36,29 +36,13 @@ bool announcesSettingChanges()
     return false;
 }
 
-#else
+void preparePage(QWidget *) {}
 
-void prepareProcess() {}
+void pageShown(QWidget *) {}
 
-void markRunning() {}
-
-// The locale that governs numbers, chosen the way the C library chooses it;
-// a change reaches the program as a locale change event.
-QString userDecimalSeparator()
+void endProgram()
 {
-    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return QLocale(name).decimalPoint();
-    }
-    return QLocale::c().decimalPoint();
+    QCoreApplication::exit(0);
 }
-
-bool announcesSettingChanges()
-{
-    return true;
-}
-
-#endif
 
 } // namespace platform

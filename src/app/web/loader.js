@@ -1,0 +1,103 @@
+"use strict";
+// Starts the program in the page: checks what the browser must offer, loads
+// the program with a progress bar, and tells the student in Czech when
+// something is wrong and when the program has ended.
+(function () {
+    const screen = document.getElementById("screen");
+    const message = document.getElementById("message");
+    const messageText = document.getElementById("message-text");
+    const progress = document.getElementById("progress");
+    const restart = document.getElementById("restart");
+    restart.addEventListener("click", () => location.reload());
+
+    function say(text, { showProgress = false, offerRestart = false } = {}) {
+        messageText.textContent = text;
+        progress.hidden = !showProgress;
+        restart.hidden = !offerRestart;
+        message.hidden = false;
+    }
+
+    function stop(text) {
+        screen.hidden = true;
+        say(text, { offerRestart: true });
+    }
+
+    function hasWebGL() {
+        const canvas = document.createElement("canvas");
+        return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
+    }
+
+    // The program's code, with the share already downloaded on the bar.
+    async function download(url) {
+        const response = await fetch(url);
+        if (!response.ok)
+            throw new Error("HTTP " + response.status);
+        const total = Number(response.headers.get("Content-Length")) || 0;
+        if (!response.body || !total)
+            return response.arrayBuffer();
+        progress.max = total;
+        const reader = response.body.getReader();
+        const parts = [];
+        let received = 0;
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done)
+                break;
+            parts.push(value);
+            received += value.length;
+            progress.value = received;
+            messageText.textContent = "Načítání programu… " + Math.min(100, Math.floor(100 * received / total)) + " %";
+        }
+        return new Blob(parts).arrayBuffer();
+    }
+
+    function loadScript(url) {
+        return new Promise((resolve, reject) => {
+            const script = document.createElement("script");
+            script.src = url;
+            script.onload = resolve;
+            script.onerror = () => reject(new Error(url));
+            document.head.appendChild(script);
+        });
+    }
+
+    async function start() {
+        if (typeof WebAssembly !== "object") {
+            say("Tento prohlížeč neumí spustit WebAssembly, na kterém program běží. Otevřete stránku prosím v aktuální verzi prohlížeče Firefox, Chrome, Edge nebo Safari.");
+            return;
+        }
+        if (!hasWebGL()) {
+            say("Tento prohlížeč nemá zapnuté WebGL, kterým program kreslí. Zapněte prosím v nastavení prohlížeče hardwarovou akceleraci, nebo otevřete stránku v jiném prohlížeči.");
+            return;
+        }
+        say("Načítání programu…", { showProgress: true });
+        let code;
+        try {
+            [code] = await Promise.all([download("tarsilo.wasm"), loadScript("tarsilo.js")]);
+        } catch (error) {
+            stop("Program se nepodařilo stáhnout (" + error.message + "). Zkontrolujte prosím připojení k internetu a zkuste to znovu.");
+            return;
+        }
+        say("Spouštění programu…");
+        createQtAppInstance({
+            qtContainerElements: [screen],
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(code, imports).then(
+                    (result) => receive(result.instance, result.module),
+                    (error) => stop("Program nelze spustit: " + error.message));
+                return {};
+            },
+            onRuntimeInitialized() {
+                message.hidden = true;
+            },
+            onAbort() {
+                stop("V programu nastala chyba a program se zastavil.");
+            },
+            onExit() {
+                stop("Program byl ukončen.");
+            },
+        });
+    }
+
+    start();
+})();
