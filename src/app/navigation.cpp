@@ -3,8 +3,7 @@
 #include "pages/unit1.h"
 #include "pages/unit2.h"
 #include "widgets/page.h"
-
-#include <QApplication>
+#include "widgets/platform.h"
 
 namespace navigation {
 
@@ -30,7 +29,7 @@ void toAssignmentList(Page *from)
 
 void endProgram()
 {
-    QApplication::exit(0);
+    platform::endProgram();
 }
 
 } // namespace navigation

@@ -182,7 +182,7 @@ bool announcesSettingChanges()
 // frame of its own: the document's title is its caption.
 void preparePage(QWidget *page)
 {
-    page->setWindowFlag(Qt::FramelessWindowHint);
+    page->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     ScreenReaderMirror::instance();
 }
 

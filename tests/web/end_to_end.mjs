@@ -1,0 +1,172 @@
+// The web edition in Debian's headless Chromium, served from 127.0.0.1 as
+// any web server serves it, driven with mouse clicks at the pages' design
+// positions, under a Czech and an English browser: the main page, the list,
+// each of the six exercises first wrong and then solved, and Konec.
+//
+// Qt draws the pages on a canvas; what they show is read from the browser's
+// accessibility tree, into which the program writes the page on screen for
+// screen readers. Screenshots of the pages are left in the build folder.
+//
+// Usage: node end_to_end.mjs BUILD-FOLDER
+
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const folder = path.resolve(process.argv[2]);
+
+// Where each page stands and where its controls are, as the pages lay them out.
+const mainPage = { page: [175, 144], toList: [332, 184], konec: [332, 260] };
+const list = { page: [231, 119], radios: [64, 128, 184, 248, 296, 352].map((y) => [24, y]), toMain: [296, 436], launch: [456, 436] };
+const exercises = {
+    1: { page: [50, 144], rightBoxes: [[200, 144], [408, 160], [272, 176], [216, 256], [208, 336], [376, 416]], check: [532, 504], toList: [680, 504] },
+    2: { page: [75, 151], rightBoxes: [[272, 120], [200, 136], [408, 216], [312, 296]], check: [532, 400], toList: [680, 400] },
+    3: { page: [52, 145], rightBoxes: [[408, 144], [328, 232], [592, 312], [40, 392]], check: [532, 480], toList: [680, 480] },
+    4: { page: [106, 165], rightBoxes: [[272, 144], [200, 160], [520, 256], [312, 336]], check: [532, 440], toList: [680, 440] },
+    5: { page: [49, 146], rightBoxes: [[344, 144], [136, 160], [512, 240], [200, 320]], check: [532, 408], toList: [680, 408] },
+    6: { page: [50, 149], rightBoxes: [[136, 128], [408, 144], [216, 240], [48, 320], [216, 400]], check: [532, 488], toList: [680, 488] },
+};
+// The result texts under a decimal comma.
+const results = {
+    1: ["99499,1625 [hodin]", "10483,2831 [hodin]"],
+    2: ["0,000250 [1/hodina]", "<= 163,2880 [hodin]"],
+    3: ["0,000494 [1/h]"],
+    4: ["0,00000400 [1/hodina]", "10205,50 [hodin]"],
+    5: ["0,000446 [1/hodina]", "2240,7101 [hodin]"],
+    6: ["0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"],
+};
+
+function serve(root) {
+    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+    const server = http.createServer((request, response) => {
+        const file = path.join(root, path.normalize(decodeURIComponent(new URL(request.url, "http://host").pathname)));
+        fs.readFile(file, (error, data) => {
+            if (error || !file.startsWith(root)) {
+                response.writeHead(404).end();
+                return;
+            }
+            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+            response.end(data);
+        });
+    });
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+async function launchBrowser(language) {
+    return puppeteer.launch({
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        args: [`--accept-lang=${language}`, "--no-sandbox", "--enable-unsafe-swiftshader", "--disable-gpu",
+               "--no-first-run", "--disable-background-networking", "--disable-component-update",
+               "--disable-sync", "--disable-dev-shm-usage"],
+    });
+}
+
+// What the page on screen says, from the browser's accessibility tree.
+async function readScreen(tab) {
+    const tree = await tab.accessibility.snapshot({ interestingOnly: false });
+    const found = [];
+    (function walk(node) {
+        if (["StaticText", "button", "checkbox", "radio", "image", "textbox"].includes(node.role) && node.name)
+            found.push({ role: node.role, name: node.name, checked: node.checked });
+        for (const child of node.children ?? [])
+            walk(child);
+    })(tree);
+    return found;
+}
+
+async function texts(tab) {
+    return (await readScreen(tab)).filter((node) => node.role === "StaticText").map((node) => node.name);
+}
+
+async function waitForPage(tab, caption) {
+    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
+}
+
+async function click(tab, [pageLeft, pageTop], [x, y]) {
+    await tab.mouse.click(pageLeft + x, pageTop + y);
+}
+
+function verdicts(shown) {
+    return shown.filter((text) => ["SPRÁVNĚ", "SPRAVNĚ", "ŠPATNĚ"].includes(text));
+}
+
+async function solveExercise(tab, number, separator, screenshots) {
+    const exercise = exercises[number];
+    const rows = exercise.rightBoxes.length;
+    await click(tab, list.page, list.radios[number - 1]);
+    await click(tab, list.page, list.launch);
+    await waitForPage(tab, `Form${number + 2}`);
+
+    await click(tab, exercise.page, exercise.check);
+    await tab.waitForFunction(() => document.getElementById("screen-reader").textContent.includes("ŠPATNĚ"));
+    let shown = await texts(tab);
+    assert.deepEqual(verdicts(shown), Array(rows).fill("ŠPATNĚ"), `exercise ${number}, nothing ticked`);
+    assert.ok(!shown.includes("Výsledky"), `exercise ${number}: results shown for a wrong solution`);
+
+    for (const box of exercise.rightBoxes)
+        await click(tab, exercise.page, box);
+    await click(tab, exercise.page, exercise.check);
+    await tab.waitForFunction(() => document.getElementById("screen-reader").textContent.includes("Výsledky"));
+    shown = await texts(tab);
+    assert.equal(verdicts(shown).length, rows, `exercise ${number}: one verdict per row`);
+    assert.ok(!verdicts(shown).includes("ŠPATNĚ"), `exercise ${number} solved, yet: ${verdicts(shown)}`);
+    for (const text of results[number])
+        assert.ok(shown.includes(text.replace(",", separator)), `exercise ${number}: no "${text.replace(",", separator)}" among ${JSON.stringify(shown)}`);
+    const checked = (await readScreen(tab)).filter((node) => node.role === "checkbox" && node.checked === true);
+    assert.equal(checked.length, rows, `exercise ${number}: the ticks the screen reader sees`);
+    if (screenshots)
+        await tab.screenshot({ path: path.join(folder, `web-Form${number + 2}-solved.png`) });
+    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results[number].map((t) => t.replace(",", separator)).join(" | ")}`);
+
+    await click(tab, exercise.page, exercise.toList);
+    await waitForPage(tab, "Form2");
+}
+
+async function run(origin, language, separator, screenshots) {
+    const browser = await launchBrowser(language);
+    try {
+        const tab = await browser.newPage();
+        await tab.setViewport({ width: 1100, height: 760 });
+        tab.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+        await tab.goto(`${origin}/index.html`);
+        await waitForPage(tab, "Form1");
+        assert.equal(await tab.evaluate(() => navigator.language), language);
+        const main = await readScreen(tab);
+        assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
+        assert.ok(main.some((node) => node.role === "image" && node.name === "Operační program Dubrenka"));
+        if (screenshots)
+            await tab.screenshot({ path: path.join(folder, "web-Form1.png") });
+
+        await click(tab, mainPage.page, mainPage.toList);
+        await waitForPage(tab, "Form2");
+        assert.ok((await readScreen(tab)).some((node) => node.role === "radio" && node.name === "Zadání 6"));
+        if (screenshots)
+            await tab.screenshot({ path: path.join(folder, "web-Form2.png") });
+        for (const number of [1, 2, 3, 4, 5, 6])
+            await solveExercise(tab, number, separator, screenshots);
+
+        await click(tab, list.page, list.toMain);
+        await waitForPage(tab, "Form1");
+        await click(tab, mainPage.page, mainPage.konec);
+        await tab.waitForFunction(() => document.getElementById("message-text").textContent === "Program byl ukončen.");
+        assert.ok(await tab.$eval("#restart", (button) => !button.hidden), "Konec offers to start again");
+        if (screenshots)
+            await tab.screenshot({ path: path.join(folder, "web-ended.png") });
+        console.log(`ok - ${language}: Konec ends the program and offers to start it again`);
+    } finally {
+        await browser.close();
+    }
+}
+
+const server = await serve(folder);
+try {
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    await run(origin, "cs-CZ", ",", true);
+    await run(origin, "en-US", ".", false);
+    console.log("passed: the web edition in Chromium, Czech and English");
+} finally {
+    server.close();
+}
