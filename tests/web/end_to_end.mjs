@@ -47,21 +47,63 @@ function serve(root) {
                 response.writeHead(404).end();
                 return;
             }
-            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                                      "Content-Length": data.length });
             response.end(data);
         });
     });
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
-async function launchBrowser(language) {
+async function launchBrowser(language, extraArguments = []) {
     return puppeteer.launch({
         executablePath: "/usr/bin/chromium",
         headless: true,
         args: [`--accept-lang=${language}`, "--no-sandbox", "--enable-unsafe-swiftshader", "--disable-gpu",
                "--no-first-run", "--disable-background-networking", "--disable-component-update",
-               "--disable-sync", "--disable-dev-shm-usage"],
+               "--disable-sync", "--disable-dev-shm-usage", ...extraArguments],
     });
+}
+
+async function messageText(tab) {
+    return tab.$eval("#message-text", (element) => element.textContent);
+}
+
+// Loading shows its progress; a browser that lacks WebAssembly or WebGL is
+// told so in Czech instead of a blank page.
+async function checkLoading(origin) {
+    let browser = await launchBrowser("cs-CZ");
+    try {
+        const tab = await browser.newPage();
+        const session = await tab.createCDPSession();
+        await session.send("Network.emulateNetworkConditions",
+                           { offline: false, latency: 20, downloadThroughput: 2e6, uploadThroughput: 1e6 });
+        await tab.goto(`${origin}/index.html`);
+        await tab.waitForFunction(() => /^Načítání programu… \d+ %$/.test(document.getElementById("message-text").textContent));
+        console.log(`ok - loading shows "${await messageText(tab)}"`);
+        await waitForPage(tab, "Form1");
+        assert.ok(await tab.$eval("#message", (element) => element.hidden), "the message goes once the program runs");
+    } finally {
+        await browser.close();
+    }
+    const lacking = [
+        { what: "no WebGL", flags: ["--disable-webgl"], expected: /^Tento prohlížeč nemá zapnuté WebGL/ },
+        { what: "no WebAssembly", removeWebAssembly: true, expected: /^Tento prohlížeč neumí spustit WebAssembly/ },
+    ];
+    for (const { what, flags = [], removeWebAssembly = false, expected } of lacking) {
+        browser = await launchBrowser("cs-CZ", flags);
+        try {
+            const tab = await browser.newPage();
+            if (removeWebAssembly)
+                await tab.evaluateOnNewDocument(() => delete globalThis.WebAssembly);
+            await tab.goto(`${origin}/index.html`);
+            const text = await messageText(tab);
+            assert.match(text, expected, what);
+            console.log(`ok - ${what}: "${text}"`);
+        } finally {
+            await browser.close();
+        }
+    }
 }
 
 // What the page on screen says, from the browser's accessibility tree.
@@ -125,15 +167,18 @@ async function solveExercise(tab, number, separator, screenshots) {
     await waitForPage(tab, "Form2");
 }
 
-async function run(origin, language, separator, screenshots) {
+async function run(origin, language, separator, screenshots, pixelRatio) {
     const browser = await launchBrowser(language);
     try {
         const tab = await browser.newPage();
-        await tab.setViewport({ width: 1100, height: 760 });
+        await tab.setViewport({ width: 1100, height: 760, deviceScaleFactor: pixelRatio });
         tab.on("pageerror", (error) => console.log(`page error: ${error.message}`));
         await tab.goto(`${origin}/index.html`);
         await waitForPage(tab, "Form1");
         assert.equal(await tab.evaluate(() => navigator.language), language);
+        // Drawn at the screen's own resolution, not stretched.
+        assert.deepEqual(await tab.$eval("#screen canvas", (canvas) => [canvas.width, canvas.height]),
+                         [1040 * pixelRatio, 712 * pixelRatio]);
         const main = await readScreen(tab);
         assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
         assert.ok(main.some((node) => node.role === "image" && node.name === "Operační program Dubrenka"));
@@ -164,8 +209,9 @@ async function run(origin, language, separator, screenshots) {
 const server = await serve(folder);
 try {
     const origin = `http://127.0.0.1:${server.address().port}`;
-    await run(origin, "cs-CZ", ",", true);
-    await run(origin, "en-US", ".", false);
+    await checkLoading(origin);
+    await run(origin, "cs-CZ", ",", true, 1);
+    await run(origin, "en-US", ".", false, 2);
     console.log("passed: the web edition in Chromium, Czech and English");
 } finally {
     server.close();

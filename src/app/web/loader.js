@@ -27,15 +27,19 @@
         return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
     }
 
-    // The program's code, with the share already downloaded on the bar.
+    // The program's code, with what has come so far on the bar: as a share
+    // where the server tells the size, else in megabytes (a compressed
+    // transfer tells the compressed size only).
     async function download(url) {
         const response = await fetch(url);
         if (!response.ok)
             throw new Error("HTTP " + response.status);
-        const total = Number(response.headers.get("Content-Length")) || 0;
-        if (!response.body || !total)
+        const compressed = response.headers.has("Content-Encoding");
+        const total = compressed ? 0 : Number(response.headers.get("Content-Length")) || 0;
+        if (!response.body)
             return response.arrayBuffer();
-        progress.max = total;
+        if (total)
+            progress.max = total;
         const reader = response.body.getReader();
         const parts = [];
         let received = 0;
@@ -45,8 +49,12 @@
                 break;
             parts.push(value);
             received += value.length;
-            progress.value = received;
-            messageText.textContent = "Načítání programu… " + Math.min(100, Math.floor(100 * received / total)) + " %";
+            if (total) {
+                progress.value = received;
+                messageText.textContent = "Načítání programu… " + Math.floor(100 * received / total) + " %";
+            } else {
+                messageText.textContent = "Načítání programu… " + (received / 1e6).toFixed(1).replace(".", ",") + " MB";
+            }
         }
         return new Blob(parts).arrayBuffer();
     }
