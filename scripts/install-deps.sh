@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running, testing,
 # packaging and the start-up benchmark need, and generates the locales the
-# tests use; with the argument "windows",
-# also those that cross-build the Windows edition, run it under Wine and
-# pack it.
+# tests use; with the argument "windows", also those that cross-build the
+# Windows edition, run it under Wine and pack it; with "web", those that
+# build the web edition and test it in Chromium.
 # Only packages that are missing are installed, so a second run is quick.
 set -euo pipefail
 
@@ -25,7 +25,10 @@ windows)
     )
     ;;
 web)
-    packages+=(emscripten ninja-build perl chromium nodejs npm zip)
+    packages+=(emscripten ninja-build perl chromium zip)
+    # Node and npm drive the browser tests; Debian's, unless the machine
+    # has its own.
+    command -v npm >/dev/null || packages+=(nodejs npm)
     ;;
 esac
 

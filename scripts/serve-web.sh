@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Serves the web edition's zip (dist/tarsilo-<version>-web.zip, or the one
+# named) on 127.0.0.1, as any static web server serves it, and prints the
+# address to open. Ends with Ctrl+C.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+zip_file="${1:-$(ls "$root"/dist/tarsilo-*-web.zip | tail -n1)}"
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+unzip -q "$zip_file" -d "$folder"
+port="${PORT:-8080}"
+echo "Open http://127.0.0.1:$port/ in a browser."
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$folder"
