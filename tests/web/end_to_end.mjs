@@ -10,10 +10,9 @@
 // Usage: node end_to_end.mjs BUILD-FOLDER
 
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import http from "node:http";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+
+import { launchBrowser, serve } from "./browser.mjs";
 
 const folder = path.resolve(process.argv[2]);
 
@@ -37,33 +36,6 @@ const results = {
     5: ["0,000446 [1/hodina]", "2240,7101 [hodin]"],
     6: ["0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"],
 };
-
-function serve(root) {
-    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
-    const server = http.createServer((request, response) => {
-        const file = path.join(root, path.normalize(decodeURIComponent(new URL(request.url, "http://host").pathname)));
-        fs.readFile(file, (error, data) => {
-            if (error || !file.startsWith(root)) {
-                response.writeHead(404).end();
-                return;
-            }
-            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                                      "Content-Length": data.length });
-            response.end(data);
-        });
-    });
-    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-async function launchBrowser(language, extraArguments = []) {
-    return puppeteer.launch({
-        executablePath: "/usr/bin/chromium",
-        headless: true,
-        args: [`--accept-lang=${language}`, "--no-sandbox", "--enable-unsafe-swiftshader", "--disable-gpu",
-               "--no-first-run", "--disable-background-networking", "--disable-component-update",
-               "--disable-sync", "--disable-dev-shm-usage", ...extraArguments],
-    });
-}
 
 async function messageText(tab) {
     return tab.$eval("#message-text", (element) => element.textContent);

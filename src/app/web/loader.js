@@ -2,7 +2,7 @@
 // Starts the program in the page: checks what the browser must offer, loads
 // the program with a progress bar, and tells the student in Czech when
 // something is wrong and when the program has ended.
-(function () {
+(function (program) {
     const screen = document.getElementById("screen");
     const message = document.getElementById("message");
     const messageText = document.getElementById("message-text");
@@ -81,7 +81,7 @@
         say("Načítání programu…", { showProgress: true });
         let code;
         try {
-            [code] = await Promise.all([download("tarsilo.wasm"), loadScript("tarsilo.js")]);
+            [code] = await Promise.all([download(program + ".wasm"), loadScript(program + ".js")]);
         } catch (error) {
             stop("Program se nepodařilo stáhnout (" + error.message + "). Zkontrolujte prosím připojení k internetu a zkuste to znovu.");
             return;
@@ -108,4 +108,4 @@
     }
 
     start();
-})();
+})(document.currentScript.dataset.program || "tarsilo");
