@@ -67,7 +67,6 @@ export_key() {
     local file="$prefix/key.reg"
     rm -f "$file"
     wine_run reg export "$key" "$file" /y >/dev/null 2>&1 || true
-    wait_all
     if [[ -s "$file" ]]; then
         iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
     fi
@@ -86,8 +85,24 @@ is_windows_program() { [[ "$(head -c 2 "$1")" == MZ ]]; }
 is_gpl3() { grep -q 'GNU GENERAL PUBLIC LICENSE' "$1" && grep -q 'Version 3, 29 June 2007' "$1"; }
 # A shell link keeps its target's full path as a plain string.
 links_to() { strings -a "$1" | grep -xF "$2" >/dev/null; }
-# A string of the version resource: its value follows its name (UTF-16).
-version_string() { strings -a -el "$setup" | grep -A1 -xF "$1" | tail -n1; }
+# A string of the setup program's version resource: in UTF-16, the value
+# follows its name and the padding to the next 32-bit boundary.
+version_string() {
+    python3 - "$setup" "$1" <<'END'
+import sys
+data = open(sys.argv[1], "rb").read()
+key = sys.argv[2].encode("utf-16-le") + b"\0\0"
+at = data.find(key)
+if at < 0:
+    sys.exit(1)
+at += len(key)
+at += -at % 4
+end = at
+while data[end:end + 2] != b"\0\0":
+    end += 2
+print(data[at:end].decode("utf-16-le"))
+END
+}
 all_installed() {
     local file
     for file in "${installed[@]}"; do
@@ -189,7 +204,8 @@ check "the program ends on Konec" test "$ended" -eq 1
 wait_all
 
 # --- A folder under Program Files --------------------------------------------
-status="$(exit_code "$setup" /S "/D=C:\\Program Files\\$VENDOR")"
+# NSIS takes /D= only unquoted, so cmd passes the line on as it is written.
+status="$(exit_code cmd /c "$(winepath -w "$setup") /S /D=C:\\Program Files\\$VENDOR")"
 wait_all
 check "a folder under Program Files is refused with 3 (got $status)" test "$status" -eq 3
 check "nothing was written there" test ! -e "$prefix/drive_c/Program Files/$VENDOR"
