@@ -87,6 +87,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 ; The GPL asks nothing of whoever only uses the program: it is shown for
 ; information, with no "I agree".
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "Za jakých podmínek smíte program ${PRODUCT} používat, šířit a upravovat."
 !define MUI_LICENSEPAGE_TEXT_TOP "Program je svobodný software šířený pod licencí GNU GPL verze 3 nebo pozdější."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Licence vám dává práva program používat, šířit a upravovat; k jeho používání ji nemusíte přijímat."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
