@@ -41,14 +41,15 @@ async function firstPaint(browser, url) {
 
 const downloads = ["index.html", "loader.js", "tarsilo.js", "tarsilo.wasm"];
 let gzipTotal = 0;
-console.log("What a student downloads (gzip -9):");
+const kB = (bytes) => `${(bytes / 1000).toFixed(1).padStart(7)} kB`;
+console.log("What a student downloads, as it is and compressed with gzip -9:");
 for (const file of downloads) {
     const data = fs.readFileSync(path.join(folder, file));
     const gzipped = zlib.gzipSync(data, { level: 9 }).length;
     gzipTotal += gzipped;
-    console.log(`  ${file.padEnd(14)} ${(data.length / 1e6).toFixed(2).padStart(6)} MB, gzip ${(gzipped / 1e6).toFixed(2).padStart(5)} MB`);
+    console.log(`  ${file.padEnd(14)} ${kB(data.length)} ${kB(gzipped)}`);
 }
-console.log(`  ${"in all".padEnd(14)} ${"".padStart(9)}  gzip ${(gzipTotal / 1e6).toFixed(2).padStart(5)} MB`);
+console.log(`  ${"in all".padEnd(14)} ${"".padStart(10)} ${kB(gzipTotal)}`);
 
 const server = await serve(folder, { "/minimal.html": minimalPage });
 const browser = await launchBrowser("cs-CZ");
