@@ -111,6 +111,7 @@ fi
 echo
 # A desktop session has its message bus; without one, every start would
 # launch a bus daemon of its own for the accessibility bridge.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+source "$root/scripts/desktop-env.sh"
+QT_QPA_PLATFORM=xcb "${xvfb_run[@]}" \
     dbus-run-session -- bash "$0" --compare "Xvfb (xcb)" "$runs" \
     2> >(grep -v "Failed to set fd limit" >&2)

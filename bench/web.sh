@@ -7,13 +7,5 @@
 #   bash bench/web.sh [runs]      (default 15 runs of each program)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh" web
-qt="$("$root/scripts/build-qt.sh" web)"
-source "$root/scripts/emscripten-env.sh"
-build="$root/build-web-bench"
-"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTARSILO_TOOLS=OFF \
-    -DBUILD_TESTING=OFF -DTARSILO_STARTUP_PROBE=ON \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
-(cd "$root/tests/web" && npm ci --no-audit --no-fund --silent)
-node "$root/bench/web_startup.mjs" "$build" "${1:-15}"
+bash "$root/scripts/web-build.sh" build-web-bench -DBUILD_TESTING=OFF -DTARSILO_STARTUP_PROBE=ON >/dev/null
+node "$root/bench/web_startup.mjs" "$root/build-web-bench" "${1:-15}"

@@ -7,16 +7,8 @@
 # and writes to dist/ the zip of the files that any web server can serve.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh" web
-qt="$("$root/scripts/build-qt.sh" web)"
-source "$root/scripts/emscripten-env.sh"
-
 build="$root/build-web"
-"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTARSILO_TOOLS=OFF \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-cmake --build "$build" --parallel "$(nproc)"
-
-(cd "$root/tests/web" && npm ci --no-audit --no-fund --silent)
+bash "$root/scripts/web-build.sh" build-web
 (cd "$build" && ctest --output-on-failure)
 
 source "$build/product.env"

@@ -5,8 +5,9 @@
 class QWidget;
 
 // What differs between the systems the program runs on: Linux
-// (platform_unix.cpp), Windows (platform_windows.cpp) and the browser
-// (platform_web.cpp). Everything else in the program is the same on each.
+// (platform_unix.cpp), Windows (platform_windows.cpp), with what the two
+// desktops share (platform_desktop.cpp), and the browser (platform_web.cpp).
+// Everything else in the program is the same on each.
 namespace platform {
 
 // Readies the process before the application object is made.

@@ -1,6 +1,5 @@
 #include "widgets/platform.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace platform {
@@ -24,15 +23,6 @@ QString userDecimalSeparator()
 bool announcesSettingChanges()
 {
     return true;
-}
-
-void preparePage(QWidget *) {}
-
-void pageShown(QWidget *) {}
-
-void endProgram()
-{
-    QCoreApplication::exit(0);
 }
 
 } // namespace platform

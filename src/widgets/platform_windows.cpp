@@ -1,7 +1,5 @@
 #include "widgets/platform.h"
 
-#include <QCoreApplication>
-
 #include <windows.h>
 
 namespace platform {
@@ -34,15 +32,6 @@ QString userDecimalSeparator()
 bool announcesSettingChanges()
 {
     return false;
-}
-
-void preparePage(QWidget *) {}
-
-void pageShown(QWidget *) {}
-
-void endProgram()
-{
-    QCoreApplication::exit(0);
 }
 
 } // namespace platform

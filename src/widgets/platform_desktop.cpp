@@ -1,0 +1,18 @@
+#include "widgets/platform.h"
+
+#include <QCoreApplication>
+
+// What Linux and Windows have in common: pages are ordinary windows, and the
+// program ends when its event loop does.
+namespace platform {
+
+void preparePage(QWidget *) {}
+
+void pageShown(QWidget *) {}
+
+void endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace platform
