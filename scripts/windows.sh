@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows edition on a Debian 12 machine, as root, and tests it
 # under Wine: installs what is missing, builds a static Qt for Windows from
-# Debian's own source once (cached outside the clone, see windows-qt.sh),
+# Debian's own source once (cached outside the clone, see build-qt.sh),
 # cross-builds the program and its tests into build-windows/, runs the tests
 # under Wine, and writes to dist/ the zip of the one tarsilo.exe with its
 # licence and notices, and the per-user installer, which it tests too.
