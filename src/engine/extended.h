@@ -6,8 +6,10 @@
 static_assert(std::numeric_limits<double>::is_iec559, "results are stored as IEEE 754 doubles");
 
 // A number in the 80-bit extended format: a 64-bit significand and a wide
-// exponent. Every operation, the natural logarithm and exponential included,
-// gives the exact result rounded to the nearest such number, ties to even.
+// exponent. Every operation gives the exact result rounded to the nearest
+// such number, ties to even. The natural logarithm and exponential are
+// worked out to some 120 bits first and then rounded once, so they round
+// the same way unless the exact value lies within 2^-120 of a halfway point.
 //
 // The results are computed in this format and stored as doubles; the last
 // digits the pages print depend on every bit. It is made of integer

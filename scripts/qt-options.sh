@@ -1,0 +1,53 @@
+# Sourced with an edition ("windows" or "web") as $1: sets the configure
+# options of that edition's static Qt (qt_options), its tool-chain file
+# (qt_toolchain) and the compiler's version (qt_compiler). qt_unused_widgets
+# is the part of the options that leaves out widget features the drill never
+# uses; bench/qt-trim.sh configures without it to show what it saves.
+
+# What the drill needs of Qt and nothing more: its pages use plain widgets,
+# buttons, check boxes, radio buttons, labels and one plain-text editor, and
+# draw recorded pictures. No network, database, XML, D-Bus, printing, most
+# dialogs, graphics view, image formats beyond PNG or documents other than
+# plain text. Item views and tab widgets stay: the native Windows style
+# draws them.
+qt_unused_widgets=(
+    -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-movie
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-textbrowser -no-feature-syntaxhighlighter
+    -no-feature-graphicsview -no-feature-mdiarea
+    -no-feature-calendarwidget -no-feature-colordialog -no-feature-wizard -no-feature-errormessage
+    -no-feature-progressdialog -no-feature-toolbox -no-feature-lcdnumber -no-feature-dial
+    -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
+    -no-feature-splitter
+)
+qt_options=(
+    -release -static -optimize-size -gc-binaries
+    -nomake examples -nomake tests
+    -no-dbus -no-icu -no-glib
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
+    -no-feature-xml -no-feature-vulkan
+    "${qt_unused_widgets[@]}"
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+)
+case "$1" in
+windows)
+    qt_toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+    qt_compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n1)"
+    # No OpenGL and no tablets (Debian's source has no wintab); in 6.4 the
+    # DirectWrite font database comes only with Direct2D.
+    qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent
+                 -no-feature-direct2d -no-feature-directwrite3)
+    ;;
+web)
+    qt_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    source "$root/scripts/emscripten-env.sh"
+    qt_compiler="$(emcc --version | head -n1)"
+    # One thread, as a page without cross-origin isolation has; OpenGL stays,
+    # since the WebAssembly backing store draws with it.
+    qt_options+=(-platform wasm-emscripten -no-feature-thread)
+    ;;
+*)
+    echo "unknown edition: $1" >&2
+    exit 2
+    ;;
+esac
