@@ -65,6 +65,25 @@ class Screen:
     def windows(self):
         return self._clients(self.root)
 
+    def window(self, caption):
+        """The page's window. A walk of the tree can miss it while a window
+        manager moves it between its frame and the root, so look again."""
+        found = {}
+
+        def look():
+            found.update(self.windows())
+            return caption in found
+
+        wait_until(f"the window of {caption}", look)
+        return found[caption]
+
+    def managed(self):
+        """Whether a window manager runs: clicks then pass through it, and
+        a click and a close request sent at once may reach the program in
+        either order."""
+        check = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        return self.root.get_full_property(check, X.AnyPropertyType) is not None
+
     def shown(self):
         """The captions of the pages that are mapped and viewable."""
         shown = []
@@ -77,7 +96,7 @@ class Screen:
         return sorted(shown)
 
     def click(self, caption, point):
-        window = self.windows()[caption]
+        window = self.window(caption)
         origin = window.translate_coords(self.root, 0, 0)
         x, y = point[0] - origin.x, point[1] - origin.y
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
@@ -86,7 +105,7 @@ class Screen:
         self.display.sync()
 
     def close(self, caption):
-        window = self.windows()[caption]
+        window = self.window(caption)
         message = protocol.event.ClientMessage(
             window=window, client_type=self.wm_protocols,
             data=(32, [self.wm_delete, X.CurrentTime, 0, 0, 0]))
@@ -103,18 +122,27 @@ def wait_until(what, condition, timeout=TIMEOUT):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-def expect_alone(screen, caption, after):
-    """`caption` alone on screen, and still so a moment later."""
+def expect_alone(screen, caption, after, alternatives=()):
+    """`caption` (or one of `alternatives`) alone on screen, and still so a
+    moment later. Returns the page that stays."""
+    allowed = [caption, *alternatives]
+    shown = []
+
+    def alone():
+        shown[:] = screen.shown()
+        return len(shown) == 1 and shown[0] in allowed
+
     try:
-        wait_until(f"{caption} alone on screen", lambda: screen.shown() == [caption])
+        wait_until(f"{' or '.join(allowed)} alone on screen", alone)
     except AssertionError:
-        raise AssertionError(f"after {after}: {screen.shown()} on screen, not {caption} alone") from None
+        raise AssertionError(f"after {after}: {shown} on screen, not {' or '.join(allowed)} alone") from None
+    settled = shown[0]
     deadline = time.monotonic() + SETTLE
     while time.monotonic() < deadline:
-        shown = screen.shown()
-        if shown != [caption]:
-            raise AssertionError(f"after {after}: {shown} on screen where {caption} was")
+        if screen.shown() != [settled]:
+            raise AssertionError(f"after {after}: {screen.shown()} on screen where {settled} was")
         time.sleep(0.05)
+    return settled
 
 
 def close_after(screen, caption, delay):
@@ -122,10 +150,15 @@ def close_after(screen, caption, delay):
     screen.close(caption)
 
 
+def show_list(screen):
+    if screen.shown() != ["Form2"]:
+        screen.click("Form1", BUTTON2["Form1"])
+        wait_until("Form2", lambda: screen.shown() == ["Form2"])
+
+
 def launch(screen, exercise):
     page = f"Form{exercise + 2}"
-    screen.click("Form1", BUTTON2["Form1"])
-    wait_until("Form2", lambda: screen.shown() == ["Form2"])
+    show_list(screen)
     screen.click("Form2", RADIO[exercise])
     screen.click("Form2", BUTTON2["Form2"])
     wait_until(page, lambda: screen.shown() == [page])
@@ -133,22 +166,34 @@ def launch(screen, exercise):
 
 
 def queued_requests(screen, exercise, log):
-    """Close requests that reach the program together with a click."""
+    """Close requests that reach the program together with a click. Without
+    a window manager they arrive in the order sent; with one, either may come
+    first, and the page that the first leads to must stay alone."""
+    either = screen.managed()
+
+    def otherwise(caption):
+        return [caption] if either else []
+
     page = launch(screen, exercise)
     log(f"click Zpět na zadání příkladů on {page} and close it at once")
     screen.click(page, BACK_TO_LIST[exercise])
     screen.close(page)
-    expect_alone(screen, "Form2", f"leaving {page} and closing it at once")
+    expect_alone(screen, "Form2", f"leaving {page} and closing it at once", otherwise("Form1"))
 
     log("click Řešení příkladu on Form2 and close it at once")
+    show_list(screen)
+    screen.click("Form2", RADIO[exercise])
     screen.click("Form2", BUTTON2["Form2"])
     screen.close("Form2")
-    expect_alone(screen, page, "launching and closing Form2 at once")
+    if expect_alone(screen, page, "launching and closing Form2 at once", otherwise("Form1")) != page:
+        launch(screen, exercise)
 
     log(f"close {page} and click its Zpět na zadání příkladů at once")
     screen.close(page)
     screen.click(page, BACK_TO_LIST[exercise])
-    expect_alone(screen, "Form1", f"closing {page} and leaving it at once")
+    if expect_alone(screen, "Form1", f"closing {page} and leaving it at once", otherwise("Form2")) != "Form1":
+        screen.close("Form2")
+        expect_alone(screen, "Form1", "closing Form2")
 
 
 def play_round(program, rng, log):
