@@ -10,6 +10,8 @@
 //
 // Usage: close_by_frame PROGRAM.exe
 
+#include "mouse.h"
+
 #include <windows.h>
 
 #include <array>
@@ -108,16 +110,7 @@ void click(const std::wstring &caption, POINT point)
         throw Failure{"no window " + narrow(caption) + " to click"};
     waitUntilActive(handle, caption);
     ClientToScreen(handle, &point);
-    // The position travels with the press and the release themselves.
-    INPUT inputs[2]{};
-    for (INPUT &input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    clickAt(point);
 }
 
 // A click already waiting in the page's queue, as when the student clicks

@@ -10,6 +10,8 @@
 //
 // Usage: uia_names PROGRAM.exe
 
+#include "mouse.h"
+
 #include <windows.h>
 #include <oleauto.h>
 
@@ -147,12 +149,7 @@ void click(const Control &control)
 {
     RECT rect;
     GetWindowRect(control.window, &rect);
-    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    clickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
 void readThePages(const Automation &automation)
