@@ -74,6 +74,8 @@ private:
         QString description;
         QString text;
         QString checked;
+
+        bool operator==(const Entry &) const = default;
     };
 
     static Entry entryFor(QAccessibleInterface *accessible)
@@ -127,13 +129,9 @@ private:
     {
         m_refreshPending = false;
         const QList<Entry> now = entries();
-        QString signature;
-        for (const Entry &entry : now)
-            signature += entry.role + u'\x1f' + entry.name + u'\x1f' + entry.description + u'\x1f' + entry.text
-                + u'\x1f' + entry.checked + u'\x1e';
-        if (signature == m_signature)
+        if (now == m_written)
             return;
-        m_signature = signature;
+        m_written = now;
 
         val region = document().call<val>("getElementById", std::string("screen-reader"));
         if (region.isNull())
@@ -153,7 +151,7 @@ private:
     }
 
     bool m_refreshPending = false;
-    QString m_signature;
+    QList<Entry> m_written; // what the region holds
 };
 
 } // namespace

@@ -139,8 +139,9 @@ def expect_alone(screen, caption, after, alternatives=()):
     settled = shown[0]
     deadline = time.monotonic() + SETTLE
     while time.monotonic() < deadline:
-        if screen.shown() != [settled]:
-            raise AssertionError(f"after {after}: {screen.shown()} on screen where {settled} was")
+        now = screen.shown()
+        if now != [settled]:
+            raise AssertionError(f"after {after}: {now} on screen where {settled} was")
         time.sleep(0.05)
     return settled
 
