@@ -7,8 +7,6 @@
 #   bash bench/qt-trim.sh [windows] [web]     (default both)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-source_dir="$("$root/scripts/qt-source.sh")"
-host_cmake="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarsilo-qt-trim.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -22,9 +20,8 @@ count_steps() {
 configure_in() {
     local folder="$1"; shift
     mkdir -p "$folder"
-    (cd "$folder" && "$source_dir/configure" -prefix "$folder/prefix" -qt-host-path /usr "$@" \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-        >"$folder.log" 2>&1) || { tail -n 30 "$folder.log" >&2; exit 1; }
+    (cd "$folder" && qt_configure "$folder/prefix" "$@" >"$folder.log" 2>&1) \
+        || { tail -n 30 "$folder.log" >&2; exit 1; }
 }
 
 editions=("$@")

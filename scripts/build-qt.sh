@@ -12,13 +12,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 edition="${1:?usage: build-qt.sh windows|web}"
 cache="${TARSILO_CACHE:-/var/cache/tarsilo}"
-source_dir="$("$root/scripts/qt-source.sh")"
-host_cmake="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-
 source "$root/scripts/qt-options.sh" "$edition"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-tag="$(printf '%s\n' "$source_dir" "$qt_compiler" "${qt_options[@]}" | cat - "$qt_toolchain" | sha256sum | cut -c1-10)"
+tag="$(printf '%s\n' "$qt_source_dir" "$qt_compiler" "${qt_options[@]}" | cat - "$qt_toolchain" | sha256sum | cut -c1-10)"
 prefix="$cache/qt-$version-$edition-static-$tag"
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
@@ -30,8 +27,7 @@ mkdir -p "$build"
 cd "$build"
 if [[ ! -f build.ninja ]]; then
     find . -mindepth 1 -delete
-    "$source_dir/configure" -prefix "$prefix" -qt-host-path /usr "${qt_options[@]}" \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" >&2
+    qt_configure "$prefix" "${qt_options[@]}" >&2
 fi
 cmake --build . --parallel "$(nproc)" >&2
 cmake --install . >&2

@@ -1,8 +1,10 @@
 # Sourced with an edition ("windows" or "web") as $1: sets the configure
 # options of that edition's static Qt (qt_options), its tool-chain file
-# (qt_toolchain) and the compiler's version (qt_compiler). qt_unused_widgets
-# is the part of the options that leaves out widget features the drill never
-# uses; bench/qt-trim.sh configures without it to show what it saves.
+# (qt_toolchain), the compiler's version (qt_compiler) and the folder of
+# Debian's Qt source (qt_source_dir), and defines qt_configure.
+# qt_unused_widgets is the part of the options that leaves out widget
+# features the drill never uses; bench/qt-trim.sh configures without it to
+# show what it saves.
 
 # What the drill needs of Qt and nothing more: its pages use plain widgets,
 # buttons, check boxes, radio buttons, labels and one plain-text editor, and
@@ -51,3 +53,15 @@ web)
     exit 2
     ;;
 esac
+
+qt_source_dir="$("$root/scripts/qt-source.sh")"
+
+# Configures the Qt source into the current folder, to be installed in the
+# prefix given, with the options that follow it.
+qt_configure() {
+    local prefix="$1"
+    shift
+    "$qt_source_dir/configure" -prefix "$prefix" -qt-host-path /usr "$@" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+}
