@@ -63,6 +63,7 @@ const std::array<Statement, 6> &statements()
 TForm2::TForm2()
     : Page({"Form2", 231, 119, 696, 508})
 {
+    setAccessibleName(QStringLiteral("Zadání příkladů"));
     new TextLabel(QStringLiteral("Label1"), QStringLiteral("Bezporuchovost"), {552, 16}, 20,
                   style::font(16), style::yellow, this);
     new TextLabel(QStringLiteral("Label2"),
