@@ -130,18 +130,33 @@ public:
         return sum;
     }
 
-    // a − b for a ≥ b.
-    friend Natural operator-(const Natural &a, const Natural &b)
+    // Subtracts b ≤ *this.
+    Natural &operator-=(const Natural &b)
     {
-        Natural difference = a;
         std::uint64_t borrow = 0;
-        for (std::size_t i = 0; i < difference.m_words.size() && (borrow != 0 || i < b.m_words.size()); ++i) {
+        for (std::size_t i = 0; i < m_words.size() && (borrow != 0 || i < b.m_words.size()); ++i) {
             const std::uint64_t subtrahend = i < b.m_words.size() ? b.m_words[i] : 0;
-            const std::uint64_t word = difference.m_words[i];
-            difference.m_words[i] = word - subtrahend - borrow;
+            const std::uint64_t word = m_words[i];
+            m_words[i] = word - subtrahend - borrow;
             borrow = (word < subtrahend) || (word - subtrahend < borrow);
         }
-        return difference.trimmed();
+        trimmed();
+        return *this;
+    }
+
+    friend Natural operator-(Natural a, const Natural &b) { return a -= b; }
+
+    // 2 · *this + bit.
+    void doubleAndAdd(bool bit)
+    {
+        std::uint64_t carried = bit;
+        for (std::uint64_t &word : m_words) {
+            const std::uint64_t top = word >> 63;
+            word = (word << 1) | carried;
+            carried = top;
+        }
+        if (carried != 0)
+            m_words.push_back(carried);
     }
 
     friend Natural operator*(const Natural &a, const Natural &b)
@@ -206,9 +221,9 @@ Natural::Division divide(const Natural &dividend, const Natural &divisor)
     Natural::Division result;
     result.quotient.m_words.assign(dividend.m_words.size(), 0);
     for (int i = dividend.bitLength() - 1; i >= 0; --i) {
-        result.remainder = result.remainder.shiftedLeft(1) + Natural(dividend.bit(i));
+        result.remainder.doubleAndAdd(dividend.bit(i));
         if (result.remainder >= divisor) {
-            result.remainder = result.remainder - divisor;
+            result.remainder -= divisor;
             result.quotient.m_words[std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64);
         }
     }
