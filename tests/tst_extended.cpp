@@ -248,8 +248,8 @@ Extended nearestAbove(quint64 high, quint64 low, int scale)
 // 2^−128 and whose rest lies strictly between 0 and one such unit for i
 // below 2^19; and e^x = 1 + x + x²/2 + … next to the two halfway points
 // 1 + 2^−64 and 1 − 2^−65, where x²/2 decides only at x = ±(half an ulp)
-// itself. Among the i are the exact ties of the first two terms (i = 2,
-// 12, 40, 56, 144, …).
+// itself. Among the i are 63 where the first two terms make an exact tie
+// (i = 2, 12, 40, … below 1, i = 6, 20, 28, … above).
 void ExtendedTest::lnAndExpBesideHalfwayPoints()
 {
     for (quint64 i = 1; i <= 4096; ++i) {
