@@ -71,6 +71,10 @@ void TForm1::Button2Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (navigation::isAlreadyLeft(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     navigation::endProgram();
 }
