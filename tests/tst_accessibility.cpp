@@ -134,6 +134,7 @@ private slots:
     void namesAreWrittenToBeHeard();
     void boxesNameWhatTheyStandFor_data();
     void boxesNameWhatTheyStandFor();
+    void actionsOfAssistiveTechnologyTickByTheRule();
     void verdictsNameTheirRow();
     void resultsReadAsSentences_data();
     void resultsReadAsSentences();
@@ -301,6 +302,19 @@ void AccessibilityTest::boxesNameWhatTheyStandFor()
     QCheckBox *checkBox = fixture::box(exercisePage(exercise), box);
     QCOMPARE(accessible(checkBox, QAccessible::Name), name);
     QCOMPARE(accessible(checkBox, QAccessible::Description), description);
+}
+
+// A screen reader ticks a box through the action the box offers, which
+// Qt carries out without a click; the row keeps one tick all the same.
+void AccessibilityTest::actionsOfAssistiveTechnologyTickByTheRule()
+{
+    ExercisePage *page = launch(1);
+    for (int number : {1, 2}) {
+        QAccessibleInterface *accessibleBox = QAccessible::queryAccessibleInterface(box(page, number));
+        accessibleBox->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(box(page, number)->isChecked());
+    }
+    QVERIFY(!box(page, 1)->isChecked());
 }
 
 void AccessibilityTest::verdictsNameTheirRow()

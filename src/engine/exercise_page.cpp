@@ -276,8 +276,10 @@ void ExercisePage::addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QP
 void ExercisePage::addGroup(const std::array<QCheckBox *, 5> &group)
 {
     m_groups.push_back(group);
+    // However the box comes to be ticked: a click, the keyboard, or the
+    // action that assistive technology offers.
     for (QCheckBox *box : group) {
-        connect(box, &QCheckBox::clicked, this, [this, group, box](bool ticked) {
+        connect(box, &QCheckBox::toggled, this, [this, group, box](bool ticked) {
             if (ticked)
                 applyChoiceRule(group, box);
         });
