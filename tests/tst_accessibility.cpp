@@ -130,6 +130,8 @@ private slots:
     void everyControlReadHasANameAndRole_data();
     void everyControlReadHasANameAndRole();
     void wordsBesideABoxAreReadOnceByTheBox();
+    void controlsAreReadInTheOrderOfThePage_data();
+    void controlsAreReadInTheOrderOfThePage();
     void namesAreWrittenToBeHeard_data();
     void namesAreWrittenToBeHeard();
     void boxesNameWhatTheyStandFor_data();
@@ -240,6 +242,42 @@ void AccessibilityTest::wordsBesideABoxAreReadOnceByTheBox()
                                   .arg(int(control->role()));
         QVERIFY2(!heard.contains(words), qPrintable(words));
         heard << words;
+    }
+}
+
+void AccessibilityTest::controlsAreReadInTheOrderOfThePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("main page") << 0
+                               << QStringList{"Label1", "Label3", "Label4", "Label2", "Image1", "Button2", "Button1"};
+    QTest::newRow("list: the statements, then the choice") << 1
+                                                           << QStringList{"Label1", "Label2", "Memo1", "Memo6",
+                                                                          "RadioButton1", "RadioButton6",
+                                                                          "Button1", "Button2"};
+    // Each row with its verdicts, then the check, what it found and the ways
+    // back.
+    QTest::newRow("exercise 1") << 2
+                                << QStringList{"Label1", "Memo1", "Label2", "Label3", "CheckBox1", "CheckBox5",
+                                               "Label15", "Label16", "Label4", "CheckBox6", "Label13",
+                                               "Label14", "CheckBox16", "CheckBox20", "Label21", "Label22",
+                                               "Label23", "CheckBox30", "Label27", "Label28", "Button3",
+                                               "Announcement", "Label29", "Label31", "Label33", "Button2",
+                                               "Button1"};
+}
+
+void AccessibilityTest::controlsAreReadInTheOrderOfThePage()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    QStringList read;
+    for (QAccessibleInterface *control : readable(showAsAfterACheck(page)))
+        read << control->object()->objectName();
+    qsizetype at = -1;
+    for (const QString &name : order) {
+        const qsizetype next = read.indexOf(name);
+        QVERIFY2(next > at, qPrintable(name + " is out of order in " + read.join(' ')));
+        at = next;
     }
 }
 

@@ -107,8 +107,11 @@ ExercisePage::ExercisePage(const ExerciseDefinition &definition)
              definition.stepInstruction, 13, style::font(11, Weight::Bold), style::white);
     for (std::size_t i = 0; i < definition.stepRows.size(); ++i)
         addStepRow(int(i) + 1, definition.stepRows[i]);
+    // Controls are made in the order in which a screen reader reads them:
+    // the check, what it found, then the ways back.
+    addCheckButton();
     addResults();
-    addButtons();
+    addBackButtons();
     applyTabOrder();
     reset();
 }
@@ -216,14 +219,19 @@ void ExercisePage::addResults()
     }
 }
 
-void ExercisePage::addButtons()
+void ExercisePage::addCheckButton()
+{
+    m_checkButton = addButton("Button3", QStringLiteral("Kontrola řešení příkladu"),
+                              {464, m_definition.buttonsTop, 137, 33});
+    m_checkSummary = new Announcement(m_checkButton->pos(), this);
+    connect(m_checkButton, &QPushButton::clicked, this, &ExercisePage::Button3Click);
+}
+
+void ExercisePage::addBackButtons()
 {
     const int top = m_definition.buttonsTop;
-    m_checkButton = addButton("Button3", QStringLiteral("Kontrola řešení příkladu"), {464, top, 137, 33});
-    m_checkSummary = new Announcement(m_checkButton->pos(), this);
     QPushButton *toList = addButton("Button2", QStringLiteral("Zpět na zadání příkladů"), {608, top, 145, 33});
     QPushButton *toMain = addButton("Button1", QStringLiteral("Zpět na hlavní stránku"), {760, top, 137, 33});
-    connect(m_checkButton, &QPushButton::clicked, this, &ExercisePage::Button3Click);
     connect(toList, &QPushButton::clicked, this, &ExercisePage::Button2Click);
     connect(toMain, &QPushButton::clicked, this, &ExercisePage::Button1Click);
 }

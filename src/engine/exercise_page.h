@@ -48,8 +48,9 @@ private:
     void addHeader();
     void addValueRow(int row, const ValueRow &definition);
     void addStepRow(int step, const StepRow &definition);
+    void addCheckButton();
     void addResults();
-    void addButtons();
+    void addBackButtons();
     void applyTabOrder();
 
     TextLabel *addLabel(int number, const QString &caption, QPoint topLeft, int height,
