@@ -9,10 +9,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 if [[ "${1:-}" == --session ]]; then
     program="$2" home="$3"
     pids=()
-    trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+    # speech-dispatcher starts a process per voice module, which outlives it
+    # when it is killed: everything started with this session's settings
+    # goes at the end.
+    trap 'kill "${pids[@]}" 2>/dev/null || true; pkill -f -- "$home/" || true' EXIT
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
-    speech-dispatcher --spawn --timeout 0 >/dev/null 2>&1 &
+    speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
     pids+=($!)
     # Orca and pyatspi come from Debian and run with the system's Python.
     /usr/bin/python3 "$here/speech.py" "$program" "$home/orca.log"
