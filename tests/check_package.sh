@@ -34,5 +34,6 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/cz.tarsilo.priklady.desktop"
-appstreamcli validate-tree --no-net "$work/root"
+# Every hint fails, but the pedantic ones.
+appstreamcli validate-tree --no-net --strict "$work/root"
 echo "package $(basename "$deb") checked"
