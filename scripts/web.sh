@@ -18,7 +18,7 @@ dist="$root/dist"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 mkdir -p "$dist"
-cp "$build"/{index.html,loader.js,tarsilo.js,tarsilo.wasm} "$stage/"
+cp "$build"/{index.html,qtloader.js,loader.js,tarsilo.js,tarsilo.wasm} "$stage/"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$root/THIRD-PARTY-NOTICES.md" "$stage/THIRD-PARTY-NOTICES.txt"
 zip_file="$dist/tarsilo-$VERSION-web.zip"
