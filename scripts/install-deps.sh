@@ -20,6 +20,7 @@ packages=(
     fonts-freefont-ttf
     xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi python3-xlib openbox
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     desktop-file-utils appstream dpkg-dev file
     locales
 )

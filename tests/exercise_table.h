@@ -42,6 +42,21 @@ inline const Exercise &exercise(int number)
     return all[number - 1];
 }
 
+inline void tick(ExercisePage *page, const QList<int> &boxes)
+{
+    for (int number : boxes)
+        clickBox(box(page, number));
+}
+
+// Launches the exercise, ticks its right boxes and presses the check button.
+inline ExercisePage *launchAndSolve(int number)
+{
+    ExercisePage *page = launch(number);
+    tick(page, exercise(number).rightBoxes);
+    clickButton(page, "Button3");
+    return page;
+}
+
 inline TextLabel *label(QWidget *page, int number)
 {
     return control<TextLabel>(page, QStringLiteral("Label%1").arg(number));

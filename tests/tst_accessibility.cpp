@@ -1,6 +1,8 @@
+#include "exercise_table.h"
 #include "page_set_fixture.h"
 #include "user_locale.h"
 #include "pictures/picture_control.h"
+#include "widgets/accessibility.h"
 #include "widgets/text_label.h"
 
 #include <QAccessible>
@@ -12,10 +14,56 @@ using namespace fixture;
 
 namespace {
 
-QString accessible(QWidget *widget, QAccessible::Text text)
+QString accessible(QObject *object, QAccessible::Text text)
 {
-    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(object);
     return found ? found->text(text) : QString();
+}
+
+// The controls of a page as assistive technology meets them, in its order.
+QList<QAccessibleInterface *> readable(Page *page)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(page);
+    QList<QAccessibleInterface *> controls;
+    for (int i = 0; i < window->childCount(); ++i)
+        controls << window->child(i);
+    return controls;
+}
+
+// The page on screen with all it can show: an exercise solved.
+Page *showAsAfterACheck(int page)
+{
+    if (page == 1)
+        clickButton(Form1, "Button2");
+    if (page >= 2)
+        launchAndSolve(page - 1);
+    return allPages()[page];
+}
+
+QList<QAccessibleInterface *> readableOnScreen(Page *page)
+{
+    QList<QAccessibleInterface *> shown = readable(page);
+    shown.removeIf([](QAccessibleInterface *control) { return control->state().invisible; });
+    return shown;
+}
+
+QAccessible::Role expectedRole(QObject *control)
+{
+    if (qobject_cast<PictureControl *>(control))
+        return QAccessible::Graphic;
+    if (qobject_cast<QCheckBox *>(control))
+        return QAccessible::CheckBox;
+    if (qobject_cast<QRadioButton *>(control))
+        return QAccessible::RadioButton;
+    if (qobject_cast<QPushButton *>(control))
+        return QAccessible::Button;
+    if (qobject_cast<TextLabel *>(control))
+        return QAccessible::StaticText;
+    if (qobject_cast<QPlainTextEdit *>(control))
+        return QAccessible::EditableText;
+    if (qobject_cast<Announcement *>(control))
+        return QAccessible::Notification;
+    return QAccessible::NoRole;
 }
 
 // Sends a key to whatever has the focus, as a keyboard does.
@@ -28,22 +76,44 @@ void press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = {})
     }
 }
 
-QAccessible::Role expectedRole(QWidget *control)
-{
-    if (qobject_cast<PictureControl *>(control))
-        return QAccessible::Graphic;
-    if (qobject_cast<QCheckBox *>(control))
-        return QAccessible::CheckBox;
-    if (qobject_cast<QRadioButton *>(control))
-        return QAccessible::RadioButton;
-    return QAccessible::Button;
-}
-
 QString focusedName()
 {
     QWidget *focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QString();
 }
+
+// The order in which controls gain the focus and come on screen. Qt tells
+// assistive technology of both as they happen, in this order.
+class ScreenWatcher : public QObject
+{
+public:
+    ScreenWatcher() { qApp->installEventFilter(this); }
+
+    QList<std::pair<QEvent::Type, QObject *>> seen;
+
+    // The words of each announcement that came on screen.
+    QStringList announcements() const
+    {
+        QStringList heard;
+        for (const auto &[type, object] : seen) {
+            if (type == QEvent::Show && qobject_cast<Announcement *>(object))
+                heard << accessible(object, QAccessible::Name);
+        }
+        return heard;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn)
+            seen << std::pair(event->type(), watched);
+        return false;
+    }
+};
+
+// Characters that a Czech voice reads out by their names, or switches
+// language for, instead of saying what they mean.
+const QString unspeakable = QStringLiteral("–—_λα·[]/≤≥^()=<>\t");
 
 } // namespace
 
@@ -55,12 +125,25 @@ private slots:
     void init();
     void cleanup();
 
-    void everyChoiceAndPictureHasANameAndRole_data();
-    void everyChoiceAndPictureHasANameAndRole();
+    void pagesAreWindowsNamedByWhatTheyAre_data();
+    void pagesAreWindowsNamedByWhatTheyAre();
+    void everyControlReadHasANameAndRole_data();
+    void everyControlReadHasANameAndRole();
+    void wordsBesideABoxAreReadOnceByTheBox();
+    void controlsAreReadInTheOrderOfThePage_data();
+    void controlsAreReadInTheOrderOfThePage();
+    void namesAreWrittenToBeHeard_data();
+    void namesAreWrittenToBeHeard();
     void boxesNameWhatTheyStandFor_data();
     void boxesNameWhatTheyStandFor();
+    void actionsOfAssistiveTechnologyTickByTheRule();
     void verdictsNameTheirRow();
-    void labelsAreReadByTheirText();
+    void resultsReadAsSentences_data();
+    void resultsReadAsSentences();
+    void everyCheckIsAnnounced_data();
+    void everyCheckIsAnnounced();
+    void announcementComesAfterTheFocusMoves();
+    void aFreshPageHasNoAnnouncement();
     void arrowKeysMoveWithinTheRadioGroup();
     void solvingWithTheKeyboardAlone();
 };
@@ -78,7 +161,29 @@ void AccessibilityTest::cleanup()
     destroyPageSet();
 }
 
-void AccessibilityTest::everyChoiceAndPictureHasANameAndRole_data()
+void AccessibilityTest::pagesAreWindowsNamedByWhatTheyAre_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Form1") << 0 << "Hlavní stránka";
+    QTest::newRow("Form2") << 1 << "Zadání příkladů";
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        QTest::addRow("Form%d", exercise + 2) << exercise + 1 << QStringLiteral("Zadání %1").arg(exercise);
+}
+
+void AccessibilityTest::pagesAreWindowsNamedByWhatTheyAre()
+{
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    Page *shown = allPages()[page];
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), name);
+    // The caption on screen stays as it has always been.
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Form%1").arg(page + 1));
+}
+
+void AccessibilityTest::everyControlReadHasANameAndRole_data()
 {
     QTest::addColumn<int>("page");
     for (int page = 0; page < 8; ++page)
@@ -87,20 +192,110 @@ void AccessibilityTest::everyChoiceAndPictureHasANameAndRole_data()
 
 // Form1 comes first: its logo is the first picture control of the process,
 // the one that Qt would meet before the pictures' own accessible interface.
-void AccessibilityTest::everyChoiceAndPictureHasANameAndRole()
+// On an exercise page the verdicts and results are shown, as after a check.
+void AccessibilityTest::everyControlReadHasANameAndRole()
 {
     QFETCH(int, page);
-    QList<QWidget *> controls;
-    for (QWidget *child : allPages()[page]->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QAbstractButton *>(child) || qobject_cast<PictureControl *>(child))
-            controls << child;
-    }
+    Page *shown = showAsAfterACheck(page);
+    const QList<QAccessibleInterface *> controls = readableOnScreen(shown);
     QVERIFY(!controls.isEmpty());
-    for (QWidget *control : controls) {
-        const QString name = accessible(control, QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-        QVERIFY2(name != control->objectName(), qPrintable(control->objectName()));
-        QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), expectedRole(control));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
+    for (QAccessibleInterface *control : controls) {
+        const QString objectName = control->object()->objectName();
+        QVERIFY2(!control->text(QAccessible::Name).isEmpty(), qPrintable(objectName));
+        QVERIFY2(control->text(QAccessible::Name) != objectName, qPrintable(objectName));
+        QCOMPARE(control->role(), expectedRole(control->object()));
+        QCOMPARE(control->parent()->object(), shown);
+        QCOMPARE(window->indexOfChild(control), int(readable(shown).indexOf(control)));
+    }
+}
+
+// A symbol or formula beside a box is said by the box, and a result's
+// caption by its value: none of them is read a second time on its own. They
+// stay on screen all the same.
+void AccessibilityTest::wordsBesideABoxAreReadOnceByTheBox()
+{
+    ExercisePage *page = launchAndSolve(1);
+    QStringList leftOut;
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (accessibility::isDecorative(child)) {
+            QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
+            leftOut << child->objectName();
+        }
+    }
+    // The 15 symbols of the value rows, the 15 formulas of the steps and the
+    // two result captions.
+    QCOMPARE(leftOut.size(), 32);
+    QVERIFY(leftOut.contains("Image1"));  // λ of the first row
+    QVERIFY(leftOut.contains("Label6"));  // the letter t of the first row
+    QVERIFY(leftOut.contains("Image23")); // a formula of the third step
+    QVERIFY(leftOut.contains("Label30")); // the first result's caption
+    for (QAccessibleInterface *control : readable(page))
+        QVERIFY2(!leftOut.contains(control->object()->objectName()), qPrintable(control->object()->objectName()));
+
+    // Nothing on screen is read twice: no two controls of a kind share their
+    // words. (The statement box is named by the title above it.)
+    QSet<QString> heard;
+    for (QAccessibleInterface *control : readableOnScreen(page)) {
+        const QString words = QStringLiteral("%1|%2|%3").arg(control->text(QAccessible::Name),
+                                                             control->text(QAccessible::Description))
+                                  .arg(int(control->role()));
+        QVERIFY2(!heard.contains(words), qPrintable(words));
+        heard << words;
+    }
+}
+
+void AccessibilityTest::controlsAreReadInTheOrderOfThePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("main page") << 0
+                               << QStringList{"Label1", "Label3", "Label4", "Label2", "Image1", "Button2", "Button1"};
+    QTest::newRow("list: the statements, then the choice") << 1
+                                                           << QStringList{"Label1", "Label2", "Memo1", "Memo6",
+                                                                          "RadioButton1", "RadioButton6",
+                                                                          "Button1", "Button2"};
+    // Each row with its verdicts, then the check, what it found and the ways
+    // back.
+    QTest::newRow("exercise 1") << 2
+                                << QStringList{"Label1", "Memo1", "Label2", "Label3", "CheckBox1", "CheckBox5",
+                                               "Label15", "Label16", "Label4", "CheckBox6", "Label13",
+                                               "Label14", "CheckBox16", "CheckBox20", "Label21", "Label22",
+                                               "Label23", "CheckBox30", "Label27", "Label28", "Button3",
+                                               "Announcement", "Label29", "Label31", "Label33", "Button2",
+                                               "Button1"};
+}
+
+void AccessibilityTest::controlsAreReadInTheOrderOfThePage()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    QStringList read;
+    for (QAccessibleInterface *control : readable(showAsAfterACheck(page)))
+        read << control->object()->objectName();
+    qsizetype at = -1;
+    for (const QString &name : order) {
+        const qsizetype next = read.indexOf(name);
+        QVERIFY2(next > at, qPrintable(name + " is out of order in " + read.join(' ')));
+        at = next;
+    }
+}
+
+void AccessibilityTest::namesAreWrittenToBeHeard_data()
+{
+    everyControlReadHasANameAndRole_data();
+}
+
+void AccessibilityTest::namesAreWrittenToBeHeard()
+{
+    QFETCH(int, page);
+    Page *shown = showAsAfterACheck(page);
+    QStringList said{accessible(shown, QAccessible::Name)};
+    for (QAccessibleInterface *control : readable(shown))
+        said << control->text(QAccessible::Name) << control->text(QAccessible::Description);
+    for (const QString &words : said) {
+        for (QChar symbol : unspeakable)
+            QVERIFY2(!words.contains(symbol), qPrintable(QStringLiteral("%1 in \"%2\"").arg(symbol, words)));
     }
 }
 
@@ -111,19 +306,28 @@ void AccessibilityTest::boxesNameWhatTheyStandFor_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("time") << 1 << 2 << "t – čas" << "1000 hodin";
-    QTest::newRow("unreliability") << 1 << 10 << "F – pravděpodobnost poruchy" << "0,01";
-    QTest::newRow("alpha picture") << 1 << 13 << "α – alfa" << "0,90";
-    QTest::newRow("mean time picture") << 2 << 3 << "T_s – střední doba bezporuchového provozu" << "4000 hodin";
-    QTest::newRow("density letter") << 3 << 5 << "f – hustota pravděpodobnosti poruch" << "0.0001818 [1/h]";
-    QTest::newRow("guaranteed time") << 5 << 4 << "T_α – zaručená doba bezporuchového provozu" << "500 hodin";
-    QTest::newRow("the small t of exercise 6") << 6 << 10 << "t – čas" << "500 [h]";
-    QTest::newRow("reliability letter") << 4 << 7 << "R – pravděpodobnost bezporuchového provozu" << "96 %";
-    QTest::newRow("failure rate picture") << 6 << 1 << "λ – intenzita poruch" << "0,00025 [1/h]";
-    QTest::newRow("formula, step 1") << 1 << 17 << "λ = −(1/t) · ln(1 − F(t))" << "1. krok";
-    QTest::newRow("formula, step 2") << 2 << 23 << "t ≤ −ln[R(t)] / λ" << "2. krok";
-    QTest::newRow("formula, step 3") << 3 << 26 << "λ = f / e^(−λt)" << "3. krok";
-    QTest::newRow("the mended formula") << 4 << 23 << "t = −ln[R(t)] / λ" << "2. krok";
+    QTest::newRow("time") << 1 << 2 << "t, čas" << "1000 hodin";
+    QTest::newRow("unreliability") << 1 << 10 << "velké F, pravděpodobnost poruchy" << "0,01";
+    QTest::newRow("alpha picture") << 1 << 13 << "alfa" << "0,90";
+    QTest::newRow("mean time picture") << 2 << 3 << "T s, střední doba bezporuchového provozu" << "4000 hodin";
+    QTest::newRow("density letter") << 3 << 5 << "malé f, hustota pravděpodobnosti poruch"
+                                    << "0.0001818 za hodinu";
+    QTest::newRow("guaranteed time") << 5 << 4 << "T alfa, zaručená doba bezporuchového provozu" << "500 hodin";
+    QTest::newRow("the small t of exercise 6") << 6 << 10 << "t, čas" << "500 hodin";
+    QTest::newRow("reliability letter") << 4 << 7 << "R, pravděpodobnost bezporuchového provozu" << "96 %";
+    QTest::newRow("failure rate picture") << 6 << 1 << "lambda, intenzita poruch" << "0,00025 za hodinu";
+    QTest::newRow("formula, step 1") << 1 << 17
+                                     << "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna "
+                                        "minus F od t"
+                                     << "1. krok";
+    QTest::newRow("formula, step 2") << 2 << 23
+                                     << "t je menší nebo rovno minus přirozený logaritmus z R od t, celé lomeno "
+                                        "lambda"
+                                     << "2. krok";
+    QTest::newRow("formula, step 3") << 3 << 26 << "lambda se rovná f lomeno e na minus lambda t" << "3. krok";
+    QTest::newRow("the mended formula") << 4 << 23
+                                        << "t se rovná minus přirozený logaritmus z R od t, celé lomeno lambda"
+                                        << "2. krok";
 }
 
 void AccessibilityTest::boxesNameWhatTheyStandFor()
@@ -138,23 +342,143 @@ void AccessibilityTest::boxesNameWhatTheyStandFor()
     QCOMPARE(accessible(checkBox, QAccessible::Description), description);
 }
 
+// A screen reader ticks a box through the action the box offers, which
+// Qt carries out without a click; the row keeps one tick all the same.
+void AccessibilityTest::actionsOfAssistiveTechnologyTickByTheRule()
+{
+    ExercisePage *page = launch(1);
+    for (int number : {1, 2}) {
+        QAccessibleInterface *accessibleBox = QAccessible::queryAccessibleInterface(box(page, number));
+        accessibleBox->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(box(page, number)->isChecked());
+    }
+    QVERIFY(!box(page, 1)->isChecked());
+}
+
 void AccessibilityTest::verdictsNameTheirRow()
 {
     ExercisePage *page = launch(1);
+    tick(page, {2, 10, 13, 17, 22, 28});
+    clickBox(box(page, 1));
     clickButton(page, "Button3");
-    auto *firstRowWrong = control<TextLabel>(page, "Label16");
-    QCOMPARE(accessible(firstRowWrong, QAccessible::Name), "ŠPATNĚ");
-    QCOMPARE(accessible(firstRowWrong, QAccessible::Description), "1000 hodin");
-    QCOMPARE(accessible(control<TextLabel>(page, "Label27"), QAccessible::Description), "3. krok");
+    auto *firstRowWrong = label(page, 16);
+    QVERIFY(firstRowWrong->isVisible());
+    QCOMPARE(accessible(firstRowWrong, QAccessible::Name), "1000 hodin: ŠPATNĚ");
     QVERIFY(!QAccessible::queryAccessibleInterface(firstRowWrong)->state().invisible);
+    // Shown without its accent, said as the word it is.
+    QVERIFY(label(page, 27)->isVisible());
+    QCOMPARE(label(page, 27)->text(), "SPRAVNĚ");
+    QCOMPARE(accessible(label(page, 27), QAccessible::Name), "3. krok: SPRÁVNĚ");
 }
 
-void AccessibilityTest::labelsAreReadByTheirText()
+void AccessibilityTest::resultsReadAsSentences_data()
 {
-    for (Page *page : allPages()) {
-        for (TextLabel *label : page->findChildren<TextLabel *>())
-            QCOMPARE(accessible(label, QAccessible::Name), label->text());
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("exercise 1") << 1
+                                << QStringList{"Střední doba bezporuchového provozu je 99499,1625 hodin.",
+                                               "Zaručená doba bezporuchového provozu je 10483,2831 hodin."};
+    QTest::newRow("exercise 2") << 2
+                                << QStringList{"Intenzita poruch je 0,000250 za hodinu.",
+                                               "Doba bezporuchového provozu je nejvýše 163,2880 hodin."};
+    QTest::newRow("exercise 3") << 3 << QStringList{"Intenzita poruch je 0,000494 za hodinu."};
+    QTest::newRow("exercise 4") << 4
+                                << QStringList{"Intenzita poruch je 0,00000400 za hodinu.",
+                                               "Doba bezporuchového provozu je 10205,50 hodin."};
+    QTest::newRow("exercise 5") << 5
+                                << QStringList{"Intenzita poruch je 0,000446 za hodinu.",
+                                               "Střední doba bezporuchového provozu je 2240,7101 hodin."};
+    QTest::newRow("exercise 6") << 6
+                                << QStringList{"Pravděpodobnost bezporuchového provozu je 0,882497.",
+                                               "Hustota pravděpodobnosti poruch je 0,000221 za hodinu.",
+                                               "Střední doba bezporuchového provozu je 4000,00000 hodin."};
+}
+
+void AccessibilityTest::resultsReadAsSentences()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, sentences);
+    ExercisePage *page = launchAndSolve(number);
+    const Exercise &solved = exercise(number);
+    for (qsizetype i = 0; i < sentences.size(); ++i) {
+        auto *value = control<TextLabel>(page, solved.resultLabels[i]);
+        QCOMPARE(value->text(), solved.resultTexts[i]);
+        QCOMPARE(accessible(value, QAccessible::Name), sentences[i]);
     }
+}
+
+void AccessibilityTest::everyCheckIsAnnounced_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QString>("announcement");
+    QTest::newRow("nothing ticked") << 3 << QList<int>{} << "Správně 0 řádků, špatně 4.";
+    QTest::newRow("one row right") << 3 << QList<int>{5, 17} << "Správně 1 řádek, špatně 3.";
+    QTest::newRow("three of six") << 1 << QList<int>{2, 10, 13} << "Správně 3 řádky, špatně 3.";
+    QTest::newRow("five of six") << 1 << QList<int>{2, 10, 13, 17, 22} << "Správně 5 řádků, špatně 1.";
+    QTest::newRow("all four") << 3 << exercise(3).rightBoxes
+                              << "Správně všechny 4 řádky. Výsledky: Intenzita poruch je 0,000494 za hodinu.";
+    QTest::newRow("all five") << 6 << exercise(6).rightBoxes
+                              << "Správně všech 5 řádků. Výsledky: Pravděpodobnost bezporuchového provozu je "
+                                 "0,882497. Hustota pravděpodobnosti poruch je 0,000221 za hodinu. Střední doba "
+                                 "bezporuchového provozu je 4000,00000 hodin.";
+}
+
+// Each press of the check button is spoken, the same words again included:
+// screen readers speak a notification as it comes on screen.
+void AccessibilityTest::everyCheckIsAnnounced()
+{
+    QFETCH(int, number);
+    QFETCH(QList<int>, ticked);
+    QFETCH(QString, announcement);
+    ExercisePage *page = launch(number);
+    tick(page, ticked);
+    ScreenWatcher watcher;
+
+    auto *checkButton = control<QPushButton>(page, "Button3");
+    QTest::mouseClick(checkButton, Qt::LeftButton);
+    QCOMPARE(watcher.announcements(), QStringList{announcement});
+    if (checkButton->isVisible()) {
+        QTest::mouseClick(checkButton, Qt::LeftButton);
+        QCOMPARE(watcher.announcements(), QStringList(2, announcement));
+    }
+    auto *summary = control<Announcement>(page, "Announcement");
+    QCOMPARE(accessible(summary, QAccessible::Name), announcement);
+    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->role(), QAccessible::Notification);
+}
+
+// A solved page moves the focus off the check button, which it hides; what
+// is said of the new focus must not cut the results short.
+void AccessibilityTest::announcementComesAfterTheFocusMoves()
+{
+    ExercisePage *page = launch(2);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    tick(page, exercise(2).rightBoxes);
+    control<QPushButton>(page, "Button3")->setFocus();
+    ScreenWatcher watcher;
+    press(Qt::Key_Return);
+
+    QCOMPARE(focusedName(), "Button1");
+    const auto focused = std::find(watcher.seen.begin(), watcher.seen.end(),
+                                   std::pair(QEvent::FocusIn, static_cast<QObject *>(QApplication::focusWidget())));
+    const auto announced = std::find_if(watcher.seen.begin(), watcher.seen.end(), [](const auto &seen) {
+        return seen.first == QEvent::Show && qobject_cast<Announcement *>(seen.second);
+    });
+    QVERIFY(focused != watcher.seen.end());
+    QVERIFY(announced != watcher.seen.end());
+    QVERIFY(focused < announced);
+}
+
+void AccessibilityTest::aFreshPageHasNoAnnouncement()
+{
+    ExercisePage *page = launch(1);
+    clickButton(page, "Button3");
+    auto *summary = control<Announcement>(page, "Announcement");
+    QVERIFY(summary->isVisible());
+    clickButton(page, "Button2");
+    launch(1);
+    QVERIFY(summary->isHidden());
+    QVERIFY(accessible(summary, QAccessible::Name).isEmpty());
 }
 
 void AccessibilityTest::arrowKeysMoveWithinTheRadioGroup()

@@ -12,21 +12,6 @@ using namespace fixture;
 
 namespace {
 
-void tick(ExercisePage *page, const QList<int> &boxes)
-{
-    for (int number : boxes)
-        clickBox(box(page, number));
-}
-
-// Launches the exercise, ticks its right boxes and presses the check button.
-ExercisePage *launchAndSolve(int number)
-{
-    ExercisePage *page = launch(number);
-    tick(page, exercise(number).rightBoxes);
-    clickButton(page, "Button3");
-    return page;
-}
-
 QList<QCheckBox *> tickedBoxes(ExercisePage *page)
 {
     QList<QCheckBox *> ticked;

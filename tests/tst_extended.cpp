@@ -1,14 +1,18 @@
 #include "engine/extended.h"
+#include "contract_failure.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 // The extended format made of integers: every operation gives the exact
 // result rounded to nearest, ties to even. The expected values were worked
-// out with exact rational and 80-digit decimal arithmetic.
+// out apart from the code under test, with exact rational arithmetic and
+// 80-digit decimal or 600-bit binary arithmetic.
 class ExtendedTest : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,11 @@ private slots:
     void ratiosAreTheNearestNumbers();
     void lnAndExpAreCorrectlyRounded_data();
     void lnAndExpAreCorrectlyRounded();
+    void lnAndExpBesideHalfwayPoints();
+    void toDoubleRoundsOnceBelowTheNormalRange_data();
+    void toDoubleRoundsOnceBelowTheNormalRange();
+    void outsideTheDomainEndsTheProgram_data();
+    void outsideTheDomainEndsTheProgram();
     void agreesWithTheX87Format();
 };
 
@@ -31,9 +40,21 @@ struct Bits {
     int exponent; // the value is ± significand · 2^(exponent − 63)
 };
 
+// value · 2^exponent, by powers of two that doubles hold.
+Extended scaled(Extended value, int exponent)
+{
+    constexpr int step = 1000;
+    for (; exponent > step; exponent -= step)
+        value = value * Extended(std::ldexp(1.0, step));
+    for (; exponent < -step; exponent += step)
+        value = value * Extended(std::ldexp(1.0, -step));
+    return value * Extended(std::ldexp(1.0, exponent));
+}
+
 Extended make(const Bits &bits)
 {
-    return Extended::ratio(bits.significand, 1) * Extended(std::ldexp(bits.negative ? -1.0 : 1.0, bits.exponent - 63));
+    const Extended magnitude = scaled(Extended::ratio(bits.significand, 1), bits.exponent - 63);
+    return bits.negative ? -magnitude : magnitude;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -50,6 +71,7 @@ Bits bitsOf(long double value)
 }
 #endif
 
+// Only within the double's range.
 QByteArray describe(const Extended &x)
 {
     return QByteArray::number(x.toDouble(), 'g', 21);
@@ -57,7 +79,8 @@ QByteArray describe(const Extended &x)
 
 void compareExactly(const Extended &actual, const Extended &expected)
 {
-    QVERIFY2(actual == expected, "got " + describe(actual) + ", expected " + describe(expected));
+    if (!(actual == expected))
+        QFAIL("got " + describe(actual) + ", expected " + describe(expected));
 }
 
 } // namespace
@@ -172,6 +195,17 @@ void ExtendedTest::lnAndExpAreCorrectlyRounded_data()
         {"ln", {false, 0xa000000000000000u, 0}, {false, 0xe47fbe3cd4d10d61u, -3}},
         {"exp", {true, 0x8000000000000000u, 0}, {false, 0xbc5ab1b16779be35u, -2}},
         {"exp", {true, 0xffffffffffffffffu, -4}, {false, 0xe1eb51276c110c3cu, -1}},
+        // A hair beyond a halfway point: ln(1 − 2^−63), exp(2^−64) and
+        // exp(−(2^−65 + 2^−128)).
+        {"ln", {false, 0xfffffffffffffffeu, -1}, {true, 0x8000000000000001u, -63}},
+        {"exp", {false, 0x8000000000000000u, -64}, {false, 0x8000000000000001u, 0}},
+        {"exp", {true, 0x8000000000000001u, -65}, {false, 0xffffffffffffffffu, -1}},
+        // Near the ends of the format: ln of its largest and smallest
+        // numbers, exp(11356) and exp(−11355).
+        {"ln", {false, 0xffffffffffffffffu, 16383}, {false, 0xb17217f7d1cf79acu, 13}},
+        {"ln", {false, 0x8000000000000000u, -16382}, {true, 0xb16c8c671210eb30u, 13}},
+        {"exp", {false, 0xb170000000000000u, 13}, {false, 0x97ae01b5ed4a38fcu, 16383}},
+        {"exp", {true, 0xb16c000000000000u, 13}, {false, 0x92cf78ab801959c5u, -16382}},
     };
     for (const auto &row : rows) {
         QTest::addRow("%s(%s%016llx·2^%d)", row.function, row.x.negative ? "−" : "",
@@ -186,6 +220,121 @@ void ExtendedTest::lnAndExpAreCorrectlyRounded()
     QFETCH(Extended, x);
     QFETCH(Extended, expected);
     compareExactly(logarithm ? ln(x) : exp(x), expected);
+}
+
+namespace {
+
+// The extended number nearest to (high · 2^64 + low + ρ) · 2^scale for
+// some 0 < ρ < 1 and 0 < high < 2^63: ρ only tips an exact half upwards.
+Extended nearestAbove(quint64 high, quint64 low, int scale)
+{
+    const int length = 64 - qCountLeadingZeroBits(high);
+    quint64 kept = (high << (64 - length)) | (low >> length);
+    const quint64 dropped = low & ((quint64(1) << length) - 1);
+    int exponent = scale + 63 + length;
+    if (dropped >= quint64(1) << (length - 1) && ++kept == 0) {
+        kept = quint64(1) << 63;
+        ++exponent;
+    }
+    return make({false, kept, exponent});
+}
+
+} // namespace
+
+// Where a result lies a hair beside a halfway point, the bits beyond the
+// first hundred and twenty decide. Near 1 the series show it exactly:
+//   ln(1 − d) = −(d + d²/2 + d³/3 + …) and ln(1 + d) = d − d²/2 + d³/3 − …
+// for d = i ulp, whose first two terms are whole multiples of 2^−129 and
+// 2^−128 and whose rest lies strictly between 0 and one such unit for i
+// below 2^19; and e^x = 1 + x + x²/2 + … next to the two halfway points
+// 1 + 2^−64 and 1 − 2^−65, where x²/2 decides only at x = ±(half an ulp)
+// itself. Among the i are 63 where the first two terms make an exact tie
+// (i = 2, 12, 40, … below 1, i = 6, 20, 28, … above).
+void ExtendedTest::lnAndExpBesideHalfwayPoints()
+{
+    for (quint64 i = 1; i <= 4096; ++i) {
+        const QByteArray which = "i = " + QByteArray::number(i);
+        QVERIFY2(ln(make({false, 0 - i, -1})) == -nearestAbove(2 * i, i * i, -129), "ln(1 − d), " + which);
+        QVERIFY2(ln(make({false, (quint64(1) << 63) + i, 0})) == nearestAbove(2 * i - 1, 0 - 2 * i * i, -128),
+                 "ln(1 + d), " + which);
+    }
+    const Extended one(1.0);
+    const Extended up = make({false, 0x8000000000000001u, 0});   // 1 + 2^−63
+    const Extended down = make({false, 0xffffffffffffffffu, -1}); // 1 − 2^−64
+    for (quint64 j = 0; j < 256; ++j) {
+        const QByteArray which = ", j = " + QByteArray::number(j);
+        QVERIFY2(exp(make({false, (quint64(1) << 63) + j, -64})) == up, "exp(2^−64 + j·2^−127)" + which);
+        QVERIFY2(exp(make({true, (quint64(1) << 63) + j, -65})) == (j == 0 ? one : down),
+                 "exp(−(2^−65 + j·2^−128))" + which);
+        if (j > 0) {
+            QVERIFY2(exp(make({false, 0 - j, -65})) == one, "exp(2^−64 − j·2^−128)" + which);
+            QVERIFY2(exp(make({true, 0 - j, -66})) == one, "exp(−(2^−65 − j·2^−129))" + which);
+        }
+    }
+}
+
+void ExtendedTest::toDoubleRoundsOnceBelowTheNormalRange_data()
+{
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<double>("expected");
+
+    const double least = std::numeric_limits<double>::denorm_min();
+    // Rounded to 53 bits first, this would become an exact tie and go to 0.
+    QTest::newRow("just above half the least") << make({false, 0x8000000000000010u, -1075}) << least;
+    QTest::newRow("just above, negative") << make({true, 0x8000000000000010u, -1075}) << -least;
+    QTest::newRow("half the least: tie to 0") << make({false, 0x8000000000000000u, -1075}) << 0.0;
+    QTest::newRow("1.5 times the least: tie to 2") << make({false, 0xc000000000000000u, -1074}) << 2 * least;
+    QTest::newRow("a subnormal double") << Extended(5 * least) << 5 * least;
+    QTest::newRow("up to the least normal") << make({false, 0xffffffffffffffffu, -1023})
+                                            << std::numeric_limits<double>::min();
+    QTest::newRow("down to the largest double") << make({false, 0xfffffffffffffbffu, 1023})
+                                                << std::numeric_limits<double>::max();
+}
+
+void ExtendedTest::toDoubleRoundsOnceBelowTheNormalRange()
+{
+    QFETCH(Extended, value);
+    QFETCH(double, expected);
+    QCOMPARE(value.toDouble(), expected);
+    QCOMPARE(std::signbit(value.toDouble()), std::signbit(expected));
+}
+
+void ExtendedTest::outsideTheDomainEndsTheProgram_data()
+{
+    QTest::addColumn<std::function<void()>>("call");
+    QTest::addColumn<QString>("message");
+
+    const QString beyond = QStringLiteral("beyond the extended format's range");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("ln(0)") << std::function<void()>([] { ln(Extended(0.0)); }) << "ln: the argument must be positive";
+    QTest::newRow("ln(-2)") << std::function<void()>([] { ln(Extended(-2.0)); }) << "ln: the argument must be positive";
+    QTest::newRow("exp(1e20)") << std::function<void()>([] { exp(Extended(1e20)); }) << beyond;
+    QTest::newRow("exp(-1e20)") << std::function<void()>([] { exp(Extended(-1e20)); }) << beyond;
+    QTest::newRow("exp(11357)") << std::function<void()>([] { exp(Extended(11357.0)); }) << beyond;
+    QTest::newRow("exp(-11356)") << std::function<void()>([] { exp(Extended(-11356.0)); }) << beyond;
+    QTest::newRow("product beyond") << std::function<void()>([] { scaled(1.0, 16383) * Extended(2.0); }) << beyond;
+    QTest::newRow("quotient beyond") << std::function<void()>([] { scaled(1.0, -16382) / Extended(2.0); }) << beyond;
+    QTest::newRow("x / 0") << std::function<void()>([] { Extended(1.0) / Extended(0.0); }) << "division by zero";
+    QTest::newRow("ratio 1/0") << std::function<void()>([] { Extended::ratio(1, 0); })
+                               << "the denominator must not be zero";
+    QTest::newRow("Extended(inf)") << std::function<void()>([infinity] { Extended{infinity}; }) << "must be finite";
+    QTest::newRow("Extended(-inf)") << std::function<void()>([infinity] { Extended{-infinity}; }) << "must be finite";
+    QTest::newRow("Extended(NaN)")
+        << std::function<void()>([] { Extended{std::numeric_limits<double>::quiet_NaN()}; }) << "must be finite";
+    QTest::newRow("toDouble rounds beyond the largest double")
+        << std::function<void()>([] { make({false, 0xfffffffffffffc00u, 1023}).toDouble(); })
+        << "beyond the double's range";
+}
+
+void ExtendedTest::outsideTheDomainEndsTheProgram()
+{
+    QFETCH(std::function<void()>, call);
+    QFETCH(QString, message);
+    if (fixture::isTheChildThatBreaksTheContract()) {
+        call();
+        QFAIL("the call returned");
+    }
+    fixture::expectContractFailure(message);
 }
 
 // Where the compiler's long double is the x87 format, its hardware is a
@@ -216,5 +365,5 @@ void ExtendedTest::agreesWithTheX87Format()
 #endif
 }
 
-QTEST_APPLESS_MAIN(ExtendedTest)
+QTEST_GUILESS_MAIN(ExtendedTest)
 #include "tst_extended.moc"

@@ -1,7 +1,10 @@
 #include "engine/result_text.h"
+#include "contract_failure.h"
 #include "user_locale.h"
 
 #include <QTest>
+
+#include <limits>
 
 class ResultTextTest : public QObject
 {
@@ -12,6 +15,8 @@ private slots:
     void formatsFixedPoint_data();
     void formatsFixedPoint();
     void joinsPrefixNumberAndSuffix();
+    void outsideTheDomainEndsTheProgram_data();
+    void outsideTheDomainEndsTheProgram();
 };
 
 // Every case runs with the C library writing numbers with a decimal comma,
@@ -74,6 +79,30 @@ void ResultTextTest::joinsPrefixNumberAndSuffix()
 {
     QCOMPARE(resultText(163.28797808102052, {4, 4}, QChar(','), "<= ", " [hodin]"), "<= 163,2880 [hodin]");
     QCOMPARE(resultText(4000.0, {4, 5}, QChar('.'), {}, "  [hodin]"), "4000.00000  [hodin]");
+}
+
+void ResultTextTest::outsideTheDomainEndsTheProgram_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("message");
+
+    const QString notFinite = QStringLiteral("formatFixed: the value must be finite");
+    QTest::newRow("negative precision") << 1.5 << -1 << "formatFixed: the precision must not be negative";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 2 << notFinite;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2 << notFinite;
+}
+
+void ResultTextTest::outsideTheDomainEndsTheProgram()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, message);
+    if (fixture::isTheChildThatBreaksTheContract()) {
+        formatFixed(value, {4, precision}, QChar('.'));
+        QFAIL("the call returned");
+    }
+    fixture::expectContractFailure(message);
 }
 
 QTEST_GUILESS_MAIN(ResultTextTest)

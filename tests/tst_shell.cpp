@@ -216,7 +216,7 @@ void ShellTest::closingAPageByItsFrameShowsTheMainPage()
 
 // A window manager's close request, or a click, can wait in the queue behind
 // an event that already took its page off screen; it must not bring a second
-// page onto the screen.
+// page onto the screen, nor end the program.
 void ShellTest::requestsForAPageAlreadyLeftLeadNowhere()
 {
     const auto requestClose = [](Page *page) {
@@ -247,6 +247,16 @@ void ShellTest::requestsForAPageAlreadyLeftLeadNowhere()
     click(Form3, "Button2");
     click(Form3, "Button1");
     QCOMPARE(visiblePages(), QStringList{"Form1"});
+
+    // Nor does the main page, once left, end the program: neither a close
+    // request nor a click on Konec queued behind Příklady k procvičení.
+    QTimer::singleShot(0, this, [&] {
+        clickButton(Form1, "Button2");
+        requestClose(Form1);
+        click(Form1, "Button1");
+    });
+    QCOMPARE(runEventLoop(), stillRunning);
+    QCOMPARE(visiblePages(), QStringList{"Form2"});
 }
 
 void ShellTest::listKeepsSelectionAndTextAcrossPages()

@@ -7,9 +7,14 @@
 
 namespace navigation {
 
+bool isAlreadyLeft(const Page *page)
+{
+    return page->isHidden();
+}
+
 void changePage(Page *from, Page *to, const std::function<void()> &beforeShowing)
 {
-    if (from->isHidden())
+    if (isAlreadyLeft(from))
         return;
     from->hide();
     if (beforeShowing)

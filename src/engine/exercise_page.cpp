@@ -1,7 +1,9 @@
 #include "engine/exercise_page.h"
 
+#include "engine/spoken.h"
 #include "pictures/picture_catalogue.h"
 #include "pictures/picture_control.h"
+#include "widgets/accessibility.h"
 #include "widgets/choice_button.h"
 #include "widgets/decimal_separator.h"
 #include "widgets/memo.h"
@@ -50,21 +52,29 @@ QString rightVerdictText(int labelNumber)
                                                  : QStringLiteral("SPRÁVNĚ");
 }
 
-// What a value-row box stands for, in the program's own words, for those
-// who cannot see the symbol beside it.
+// What a value-row box stands for, in words, for those who cannot see the
+// symbol beside it: the symbol as it is said, then the quantity it names.
+// The letters f and F are told apart by their size, as the eye tells them.
 QString quantityName(const Symbol &symbol)
 {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("PicSymLambda"), QStringLiteral("λ – intenzita poruch")},
-        {QStringLiteral("PicSymTs"), QStringLiteral("T_s – střední doba bezporuchového provozu")},
-        {QStringLiteral("PicSymTalpha"), QStringLiteral("T_α – zaručená doba bezporuchového provozu")},
-        {QStringLiteral("PicSymAlpha"), QStringLiteral("α – alfa")},
-        {QStringLiteral("R"), QStringLiteral("R – pravděpodobnost bezporuchového provozu")},
-        {QStringLiteral("f"), QStringLiteral("f – hustota pravděpodobnosti poruch")},
-        {QStringLiteral("F"), QStringLiteral("F – pravděpodobnost poruchy")},
-        {QStringLiteral("t"), QStringLiteral("t – čas")},
+    struct Quantity {
+        const char *said;
+        const char *meaning;
     };
-    return names.value(symbol.picture.isEmpty() ? symbol.letter : symbol.picture);
+    static const QHash<QString, Quantity> quantities{
+        {QStringLiteral("PicSymLambda"), {nullptr, "intenzita poruch"}},
+        {QStringLiteral("PicSymTs"), {nullptr, "střední doba bezporuchového provozu"}},
+        {QStringLiteral("PicSymTalpha"), {nullptr, "zaručená doba bezporuchového provozu"}},
+        {QStringLiteral("PicSymAlpha"), {nullptr, nullptr}},
+        {QStringLiteral("R"), {"R", "pravděpodobnost bezporuchového provozu"}},
+        {QStringLiteral("f"), {"malé f", "hustota pravděpodobnosti poruch"}},
+        {QStringLiteral("F"), {"velké F", "pravděpodobnost poruchy"}},
+        {QStringLiteral("t"), {"t", "čas"}},
+    };
+    const bool isPicture = !symbol.picture.isEmpty();
+    const Quantity quantity = quantities.value(isPicture ? symbol.picture : symbol.letter);
+    const QString said = isPicture ? pictures::find(symbol.picture)->spoken : QString::fromUtf8(quantity.said);
+    return quantity.meaning ? said + QStringLiteral(", ") + QString::fromUtf8(quantity.meaning) : said;
 }
 
 int firstBoxOfValueRow(int row)
@@ -97,8 +107,11 @@ ExercisePage::ExercisePage(const ExerciseDefinition &definition)
              definition.stepInstruction, 13, style::font(11, Weight::Bold), style::white);
     for (std::size_t i = 0; i < definition.stepRows.size(); ++i)
         addStepRow(int(i) + 1, definition.stepRows[i]);
+    // Controls are made in the order in which a screen reader reads them:
+    // the check, what it found, then the ways back.
+    addCheckButton();
     addResults();
-    addButtons();
+    addBackButtons();
     applyTabOrder();
     reset();
 }
@@ -106,46 +119,57 @@ ExercisePage::ExercisePage(const ExerciseDefinition &definition)
 void ExercisePage::addHeader()
 {
     const QString title = QStringLiteral("Zadání %1").arg(m_definition.number);
+    setAccessibleName(title);
     addLabel(1, title, {8, 8}, 20, style::font(16, Weight::Bold), style::yellow);
 
     auto *statement = new Memo(QStringLiteral("Memo1"), m_definition.statement,
                                QRect({24, 32}, m_definition.statementSize), 13, this);
     statement->setAccessibleName(title);
 
-    addLabel(2,
-             QStringLiteral("Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "
-                            "značku spolehlivostní veličiny"),
-             {24, m_definition.valueRowsTop - 24}, 13, style::font(11, Weight::Bold), style::white);
+    TextLabel *instruction = addLabel(
+        2,
+        QStringLiteral("Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "
+                       "značku spolehlivostní veličiny"),
+        {24, m_definition.valueRowsTop - 24}, 13, style::font(11, Weight::Bold), style::white);
+    // The page keeps the instruction as it has always been written; a
+    // screen reader would stumble over its two slips.
+    instruction->setAccessibleName(QStringLiteral("Číselné hodnotě ze zadání přiřaďte zaškrtnutím check "
+                                                  "boxu příslušící značku spolehlivostní veličiny"));
 }
 
 void ExercisePage::addValueRow(int row, const ValueRow &definition)
 {
     const int top = m_definition.valueRowsTop + valueRowPitch * (row - 1);
-    addLabel(2 + row, definition.given, {24, top}, 16, style::font(13), style::white);
+    const QString rowName = spoken::amount(definition.given);
+    TextLabel *given = addLabel(2 + row, definition.given, {24, top}, 16, style::font(13), style::white);
+    given->setAccessibleName(rowName);
 
     std::array<QCheckBox *, 5> group;
     for (int i = 0; i < 5; ++i) {
         const Symbol &symbol = definition.symbols[i];
         group[i] = addBox(firstBoxOfValueRow(row) + i, {boxColumns[i], top, 17, 17});
         group[i]->setAccessibleName(quantityName(symbol));
-        group[i]->setAccessibleDescription(definition.given);
+        group[i]->setAccessibleDescription(rowName);
+        QWidget *shown = nullptr;
         if (symbol.picture.isEmpty()) {
-            auto *letter = new TextLabel(symbol.control, symbol.letter, symbol.geometry.topLeft(),
-                                         symbol.geometry.height(),
-                                         style::font(symbol.letterPixelSize, symbol.letterWeight),
-                                         style::white, this);
-            letter->setAttribute(Qt::WA_TransparentForMouseEvents);
+            shown = new TextLabel(symbol.control, symbol.letter, symbol.geometry.topLeft(),
+                                  symbol.geometry.height(),
+                                  style::font(symbol.letterPixelSize, symbol.letterWeight), style::white,
+                                  this);
+            shown->setAttribute(Qt::WA_TransparentForMouseEvents);
         } else {
-            auto *picture = new PictureControl(symbol.picture, this);
-            picture->setObjectName(symbol.control);
-            picture->setGeometry(symbol.geometry);
+            shown = new PictureControl(symbol.picture, this);
+            shown->setObjectName(symbol.control);
+            shown->setGeometry(symbol.geometry);
         }
+        // The box says what its symbol stands for.
+        accessibility::setDecorative(shown);
     }
     addGroup(group);
 
     const int verdictTop = m_definition.valueRowsTop + valueVerdictPitch * (row - 1);
     addJudgedRow(definition.rightBox, 15 + 2 * (row - 1), {rightVerdictLeft, verdictTop},
-                 {wrongVerdictLeft, verdictTop}, definition.given);
+                 {wrongVerdictLeft, verdictTop}, rowName);
 }
 
 void ExercisePage::addStepRow(int step, const StepRow &definition)
@@ -164,7 +188,9 @@ void ExercisePage::addStepRow(int step, const StepRow &definition)
         auto *picture = new PictureControl(choice.picture, this);
         picture->setObjectName(name("Image", 9 + 5 * (step - 1) + i));
         picture->setGeometry(choice.image);
-        group[i]->setAccessibleName(picture->picture().linearText);
+        // The box reads out its formula.
+        accessibility::setDecorative(picture);
+        group[i]->setAccessibleName(picture->picture().spoken);
         group[i]->setAccessibleDescription(stepName);
     }
     addGroup(group);
@@ -185,19 +211,27 @@ void ExercisePage::addResults()
         const auto [captionNumber, valueNumber] = resultLabels[i];
         TextLabel *caption = addLabel(captionNumber, m_definition.results[i].caption, {24, top},
                                       13, style::font(11), style::white);
+        // The value reads out the whole result, its quantity first.
+        accessibility::setDecorative(caption);
         TextLabel *value = addLabel(valueNumber, name("Label", valueNumber), {valueColumn, top}, 13,
                                     style::font(11, Weight::Bold), style::white);
         m_results.push_back({caption, value});
     }
 }
 
-void ExercisePage::addButtons()
+void ExercisePage::addCheckButton()
+{
+    m_checkButton = addButton("Button3", QStringLiteral("Kontrola řešení příkladu"),
+                              {464, m_definition.buttonsTop, 137, 33});
+    m_checkSummary = new Announcement(m_checkButton->pos(), this);
+    connect(m_checkButton, &QPushButton::clicked, this, &ExercisePage::Button3Click);
+}
+
+void ExercisePage::addBackButtons()
 {
     const int top = m_definition.buttonsTop;
-    m_checkButton = addButton("Button3", QStringLiteral("Kontrola řešení příkladu"), {464, top, 137, 33});
     QPushButton *toList = addButton("Button2", QStringLiteral("Zpět na zadání příkladů"), {608, top, 145, 33});
     QPushButton *toMain = addButton("Button1", QStringLiteral("Zpět na hlavní stránku"), {760, top, 137, 33});
-    connect(m_checkButton, &QPushButton::clicked, this, &ExercisePage::Button3Click);
     connect(toList, &QPushButton::clicked, this, &ExercisePage::Button2Click);
     connect(toMain, &QPushButton::clicked, this, &ExercisePage::Button1Click);
 }
@@ -240,8 +274,8 @@ void ExercisePage::addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QP
     TextLabel *right = addLabel(rightLabel, rightVerdictText(rightLabel), rightAt, 13, font, style::yellow);
     TextLabel *wrong = addLabel(rightLabel + 1, QStringLiteral("ŠPATNĚ"), wrongAt, 13, font, style::red);
     // A screen reader reading a verdict says which row it judges.
-    right->setAccessibleDescription(rowName);
-    wrong->setAccessibleDescription(rowName);
+    right->setAccessibleName(spoken::verdict(rowName, true));
+    wrong->setAccessibleName(spoken::verdict(rowName, false));
     auto *box = findChild<QCheckBox *>(name("CheckBox", rightBox), Qt::FindDirectChildrenOnly);
     Q_ASSERT(box);
     m_rows.push_back({box, right, wrong});
@@ -250,8 +284,10 @@ void ExercisePage::addJudgedRow(int rightBox, int rightLabel, QPoint rightAt, QP
 void ExercisePage::addGroup(const std::array<QCheckBox *, 5> &group)
 {
     m_groups.push_back(group);
+    // However the box comes to be ticked: a click, the keyboard, or the
+    // action that assistive technology offers.
     for (QCheckBox *box : group) {
-        connect(box, &QCheckBox::clicked, this, [this, group, box](bool ticked) {
+        connect(box, &QCheckBox::toggled, this, [this, group, box](bool ticked) {
             if (ticked)
                 applyChoiceRule(group, box);
         });
@@ -281,6 +317,7 @@ void ExercisePage::reset()
         row.wrong->hide();
     }
     m_checkButton->show();
+    m_checkSummary->clear();
     m_resultsHeading->hide();
     for (std::size_t i = 0; i < m_results.size() && i < resultsInUsualBlock; ++i) {
         m_results[i].caption->hide();
@@ -310,10 +347,14 @@ void ExercisePage::Button3Click()
         else
             row.wrong->show();
     }
-    const bool allRight = std::all_of(m_rows.begin(), m_rows.end(),
-                                      [](const JudgedRow &row) { return row.wrong->isHidden(); });
+    const int rightRows = int(std::count_if(m_rows.begin(), m_rows.end(),
+                                            [](const JudgedRow &row) { return row.wrong->isHidden(); }));
+    const bool allRight = rightRows == int(m_rows.size());
     if (allRight)
         showResults();
+    // Last, so that nothing said of the focus moving cuts it short.
+    const QStringList results = allRight ? resultSentences() : QStringList();
+    m_checkSummary->announce(spoken::checkSummary(rightRows, int(m_rows.size()), results));
 }
 
 void ExercisePage::showResults()
@@ -327,14 +368,25 @@ void ExercisePage::showResults()
     const QChar separator = DecimalSeparator::current();
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const Result &result = m_definition.results[i];
-        m_results[i].value->setCaption(
-            resultText(values[i], result.format, separator, result.prefix, result.suffix));
-        placeValue(m_results[i].value, m_results[i].caption);
+        TextLabel *value = m_results[i].value;
+        value->setCaption(resultText(values[i], result.format, separator, result.prefix, result.suffix));
+        value->setAccessibleName(spoken::result(result.caption, result.prefix,
+                                                formatFixed(values[i], result.format, separator).trimmed(),
+                                                result.suffix));
+        placeValue(value, m_results[i].caption);
     }
     const bool checkButtonHadFocus = m_checkButton->hasFocus();
     m_checkButton->hide();
     if (checkButtonHadFocus)
         findChild<QPushButton *>(QStringLiteral("Button1"))->setFocus();
+}
+
+QStringList ExercisePage::resultSentences() const
+{
+    QStringList sentences;
+    for (const ResultLabels &result : m_results)
+        sentences << result.value->accessibleName();
+    return sentences;
 }
 
 void ExercisePage::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+class Announcement;
 class QCheckBox;
 class TextLabel;
 
@@ -47,8 +48,9 @@ private:
     void addHeader();
     void addValueRow(int row, const ValueRow &definition);
     void addStepRow(int step, const StepRow &definition);
+    void addCheckButton();
     void addResults();
-    void addButtons();
+    void addBackButtons();
     void applyTabOrder();
 
     TextLabel *addLabel(int number, const QString &caption, QPoint topLeft, int height,
@@ -59,6 +61,7 @@ private:
     void addGroup(const std::array<QCheckBox *, 5> &group);
     void applyChoiceRule(const std::array<QCheckBox *, 5> &group, QCheckBox *ticked);
     void showResults();
+    QStringList resultSentences() const;
 
     const ExerciseDefinition &m_definition;
     std::vector<std::array<QCheckBox *, 5>> m_groups;
@@ -66,4 +69,6 @@ private:
     TextLabel *m_resultsHeading = nullptr;
     std::vector<ResultLabels> m_results;
     QPushButton *m_checkButton = nullptr;
+    // What the last check found, for those who do not see the verdicts.
+    Announcement *m_checkSummary = nullptr;
 };

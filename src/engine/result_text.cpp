@@ -1,5 +1,7 @@
 #include "engine/result_text.h"
 
+#include "engine/contract.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -127,6 +129,8 @@ Decimal rounded(Decimal number, int precision)
 
 QString formatFixed(double value, NumberFormat format, QChar separator)
 {
+    contract::require(std::isfinite(value), "formatFixed: the value must be finite");
+    contract::require(format.precision >= 0, "formatFixed: the precision must not be negative");
     const Decimal exact = value == 0 ? Decimal{QStringLiteral("0"), 1} : exactDecimal(std::fabs(value));
     const Decimal number = rounded(significant(exact, significantDigits), format.precision);
     QString integerPart = number.digits.left(number.integerDigits);

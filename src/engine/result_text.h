@@ -13,6 +13,7 @@ struct NumberFormat {
 // digits, then rounded half away from zero to the format's precision, with
 // `separator` between the integer and the decimal digits, padded on the left
 // with blanks to the format's width. No exponent, no thousands separator.
+// An infinite or NaN value, or a negative precision, ends the program.
 QString formatFixed(double value, NumberFormat format, QChar separator);
 
 // The text of a result value label: prefix, number, suffix.

@@ -28,6 +28,7 @@ struct LabelLine {
 TForm1::TForm1()
     : Page({"Form1", 175, 144, 696, 480})
 {
+    setAccessibleName(QStringLiteral("Hlavní stránka"));
     const QColor highlightedText = QApplication::palette().color(QPalette::HighlightedText);
     const LabelLine labels[] = {
         {"Label1", {120, 40}, 37, "Tarsilo -  příklady", 32, style::yellow},
@@ -42,6 +43,10 @@ TForm1::TForm1()
         new TextLabel(QString::fromLatin1(line.name), QString::fromUtf8(line.caption), line.topLeft,
                       line.height, style::font(line.pixelSize), line.colour, this);
     }
+    // Read aloud, the hyphen of the title and the tab of the number would be
+    // spoken as characters.
+    findChild<TextLabel *>(QStringLiteral("Label1"))->setAccessibleName(QStringLiteral("Tarsilo, příklady"));
+    findChild<TextLabel *>(QStringLiteral("Label7"))->setAccessibleName(QStringLiteral("Číslo: RK-5541-TM"));
 
     auto *logo = new PictureControl(QStringLiteral("PicFunderLogo"), this);
     logo->setObjectName(QStringLiteral("Image1"));
@@ -66,6 +71,10 @@ void TForm1::Button2Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (navigation::isAlreadyLeft(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     navigation::endProgram();
 }

@@ -58,30 +58,38 @@ const std::array<Statement, 6> &statements()
     return all;
 }
 
+QString problem(int index)
+{
+    return QStringLiteral("Zadání %1").arg(index + 1);
+}
+
 } // namespace
 
 TForm2::TForm2()
     : Page({"Form2", 231, 119, 696, 508})
 {
+    setAccessibleName(QStringLiteral("Zadání příkladů"));
     new TextLabel(QStringLiteral("Label1"), QStringLiteral("Bezporuchovost"), {552, 16}, 20,
                   style::font(16), style::yellow, this);
     new TextLabel(QStringLiteral("Label2"),
                   QStringLiteral("Zaškrtnutím check boxu zvol zadání příkladu k řešení "), {24, 24},
                   16, style::font(13), QApplication::palette().color(QPalette::Base), this);
 
+    // The statements first, then the choice among them, as a screen reader
+    // reads the page.
     QList<QWidget *> memos;
     for (int i = 0; i < 6; ++i) {
         const Statement &statement = statements()[i];
-        const QString problem = QStringLiteral("Zadání %1").arg(i + 1);
         memos << new Memo(QStringLiteral("Memo%1").arg(i + 1), statement.lines,
                           {40, statement.top, 609, statement.height}, 11, this);
-        memos.back()->setAccessibleName(problem);
-
+        memos.back()->setAccessibleName(problem(i));
+    }
+    for (int i = 0; i < 6; ++i) {
         const QString radioName = QStringLiteral("RadioButton%1").arg(i + 1);
         m_radioButtons[i] = new ChoiceRadio(radioName, this);
         m_radioButtons[i]->setObjectName(radioName);
-        m_radioButtons[i]->setAccessibleName(problem);
-        m_radioButtons[i]->setGeometry(16, statement.radioTop, 17, 17);
+        m_radioButtons[i]->setAccessibleName(problem(i));
+        m_radioButtons[i]->setGeometry(16, statements()[i].radioTop, 17, 17);
     }
 
     QPushButton *back = addButton("Button1", QStringLiteral("Zpět na hlavní stránku"), {232, 408, 129, 57});

@@ -17,7 +17,9 @@ enum class Kind { Symbol, Formula, Logo };
 struct Picture {
     QString name;       // e.g. "PicLambdaFromTs"
     QColor ground;      // background colour of the picture
-    QString linearText; // the formula written on one line, e.g. "λ = 1/T_s"
+    // How the picture is said in Czech, for those who hear the page: symbols
+    // by their names ("T alfa"), formulas as they are read aloud.
+    QString spoken;
     Kind kind;
 };
 

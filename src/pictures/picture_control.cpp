@@ -7,7 +7,8 @@
 
 namespace {
 
-// Assistive technology meets a picture control as a graphic named by its formula.
+// Assistive technology meets a picture control as a graphic named by its
+// spoken reading.
 QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("PictureControl") && object->isWidgetType())
@@ -27,7 +28,7 @@ PictureControl::PictureControl(const QString &pictureName, QWidget *parent)
     static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(m_picture->linearText);
+    setAccessibleName(m_picture->spoken);
 }
 
 void PictureControl::paintEvent(QPaintEvent *)

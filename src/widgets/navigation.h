@@ -6,10 +6,13 @@ class Page;
 
 namespace navigation {
 
+// Whether the page is already off screen. A click or a close request that
+// reaches such a page was queued behind the event that left it and meant
+// for a page the student no longer sees: it leads nowhere.
+bool isAlreadyLeft(const Page *page);
+
 // Hides the page that is left, then runs `beforeShowing`, then shows the
-// target: one page on screen. A page that is already off screen leads
-// nowhere: a click or a close request queued behind the one that left it
-// was meant for a page the student no longer sees.
+// target: one page on screen; nothing from a page already left.
 void changePage(Page *from, Page *to, const std::function<void()> &beforeShowing = {});
 
 // "Zpět na hlavní stránku" and "Zpět na zadání příkladů" from any page.

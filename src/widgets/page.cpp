@@ -1,5 +1,6 @@
 #include "widgets/page.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/platform.h"
 #include "widgets/style.h"
 
@@ -8,6 +9,7 @@
 
 Page::Page(const PageWindow &window)
 {
+    accessibility::registerKinds();
     setObjectName(QString::fromLatin1(window.caption));
     setWindowTitle(QString::fromLatin1(window.caption));
     QPalette palette = this->palette();

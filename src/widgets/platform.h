@@ -27,6 +27,10 @@ bool announcesSettingChanges();
 // Readies a page before it is first shown.
 void preparePage(QWidget *page);
 
+// Has screen readers speak `text` at once, on behalf of `source`, where the
+// appearance of an announcement on screen is not enough for them.
+void announce(QWidget *source, const QString &text);
+
 // Tells the system which page is now the one on screen.
 void pageShown(QWidget *page);
 

@@ -6,8 +6,6 @@
 // program ends when its event loop does.
 namespace platform {
 
-void preparePage(QWidget *) {}
-
 void pageShown(QWidget *) {}
 
 void endProgram()

@@ -208,6 +208,14 @@ void pageShown(QWidget *page)
     ScreenReaderMirror::instance().scheduleRefresh();
 }
 
+// The browser's screen readers speak what a status region receives.
+void announce(QWidget *, const QString &text)
+{
+    val region = document().call<val>("getElementById", std::string("announcement"));
+    if (!region.isNull())
+        region.set("textContent", text.toStdString());
+}
+
 // A web page cannot close its tab: the program's runtime ends, and the page
 // says that the program has ended and offers to start it again.
 void endProgram()

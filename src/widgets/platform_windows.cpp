@@ -1,5 +1,7 @@
 #include "widgets/platform.h"
 
+#include <QAccessible>
+
 #include <windows.h>
 
 namespace platform {
@@ -32,6 +34,16 @@ QString userDecimalSeparator()
 bool announcesSettingChanges()
 {
     return false;
+}
+
+void preparePage(QWidget *) {}
+
+// Screen readers on Windows hear of an announcement through UI Automation's
+// notification event, which Qt raises for its announcement event.
+void announce(QWidget *source, const QString &text)
+{
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace platform

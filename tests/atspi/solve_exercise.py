@@ -2,6 +2,7 @@
 accessibility bus (AT-SPI), finding every control by what it is called, in
 each locale named on the command line, and reads the results."""
 
+import json
 import locale
 import os
 import subprocess
@@ -11,66 +12,10 @@ import time
 import pyatspi
 
 # For each exercise, the right box of every row (its name and the row it
-# stands in) and the result texts under a decimal comma.
-EXERCISES = {
-    1: (
-        [
-            ("t – čas", "1000 hodin"),
-            ("F – pravděpodobnost poruchy", "0,01"),
-            ("α – alfa", "0,90"),
-            ("λ = −(1/t) · ln(1 − F(t))", "1. krok"),
-            ("T_s = 1/λ", "2. krok"),
-            ("T_α = (1/λ) · ln(1/α)", "3. krok"),
-        ],
-        ["99499,1625 [hodin]", "10483,2831 [hodin]"],
-    ),
-    2: (
-        [
-            ("T_s – střední doba bezporuchového provozu", "4000 hodin"),
-            ("R – pravděpodobnost bezporuchového provozu", "0,96"),
-            ("λ = 1/T_s", "1. krok"),
-            ("t ≤ −ln[R(t)] / λ", "2. krok"),
-        ],
-        ["0,000250 [1/hodina]", "<= 163,2880 [hodin]"],
-    ),
-    3: (
-        [
-            ("f – hustota pravděpodobnosti poruch", "0.0001818 [1/h]"),
-            ("T_s = 1/λ", "1. krok"),
-            ("t = T_s", "2. krok"),
-            ("λ = f / e^(−λt)", "3. krok"),
-        ],
-        ["0,000494 [1/h]"],
-    ),
-    4: (
-        [
-            ("T_s – střední doba bezporuchového provozu", "250 000 hodin"),
-            ("R – pravděpodobnost bezporuchového provozu", "96 %"),
-            ("λ = 1/T_s", "1. krok"),
-            ("t = −ln[R(t)] / λ", "2. krok"),
-        ],
-        ["0,00000400 [1/hodina]", "10205,50 [hodin]"],
-    ),
-    5: (
-        [
-            ("T_α – zaručená doba bezporuchového provozu", "500 hodin"),
-            ("α – alfa", "0,8"),
-            ("λ = ln(1/α) / T_α", "1. krok"),
-            ("T_s = 1/λ", "2. krok"),
-        ],
-        ["0,000446 [1/hodina]", "2240,7101 [hodin]"],
-    ),
-    6: (
-        [
-            ("λ – intenzita poruch", "0,00025 [1/h]"),
-            ("t – čas", "500 [h]"),
-            ("R(t) = e^(−λt)", "1. krok"),
-            ("f(t) = λ · e^(−λ·t)", "2. krok"),
-            ("T_s = 1/λ", "3. krok"),
-        ],
-        ["0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"],
-    ),
-}
+# stands in) and the results as they are read, under a decimal comma.
+with open(os.path.join(os.path.dirname(__file__), "..", "spoken_exercises.json"), encoding="utf-8") as file:
+    EXERCISES = {int(number): (exercise["rightBoxes"], exercise["results"])
+                 for number, exercise in json.load(file).items()}
 
 
 def wait_for(what, find, timeout=15.0):
@@ -110,8 +55,9 @@ def page(app, caption):
 
 
 def control(frame, role, name, description=None):
+    """The control of that role, name (any, if None) and description."""
     for node in descendants(frame):
-        if node.getRole() == role and node.name == name and (
+        if node.getRole() == role and name in (None, node.name) and (
             description is None or node.description == description
         ):
             return node
@@ -148,16 +94,16 @@ def decimal_point_of(name):
 
 def solve(app, number, separator):
     right_boxes, results = EXERCISES[number]
-    main_page = wait_for("the main page", lambda: page(app, "Form1"))
+    main_page = wait_for("the main page", lambda: page(app, "Hlavní stránka"))
     press(main_page, "Příklady k procvičení")
 
-    assignments = wait_for("the list", lambda: page(app, "Form2"))
+    assignments = wait_for("the list", lambda: page(app, "Zadání příkladů"))
     radio = control(assignments, pyatspi.ROLE_RADIO_BUTTON, f"Zadání {number}")
     act(radio, "Press", "Toggle")
     wait_for(f"Zadání {number} selected", lambda: radio.getState().contains(pyatspi.STATE_CHECKED))
     press(assignments, "Řešení příkladu")
 
-    exercise = wait_for(f"exercise {number}", lambda: page(app, f"Form{number + 2}"))
+    exercise = wait_for(f"exercise {number}", lambda: page(app, f"Zadání {number}"))
     for name, row in right_boxes:
         box = control(exercise, pyatspi.ROLE_CHECK_BOX, name, row)
         act(box, "Toggle", "Press")
@@ -166,16 +112,18 @@ def solve(app, number, separator):
 
     def verdicts():
         texts = [label.name for label in shown_labels(exercise)]
-        right = [t for t in texts if t in ("SPRÁVNĚ", "SPRAVNĚ")]
+        right = [t for t in texts if t.endswith(": SPRÁVNĚ")]
         return texts if len(right) == len(right_boxes) else None
 
     texts = wait_for("the verdicts", verdicts)
-    assert "ŠPATNĚ" not in texts, texts
-    rows = sorted(l.description for l in shown_labels(exercise) if l.name.startswith("SPR"))
+    assert not any(t.endswith("ŠPATNĚ") for t in texts), texts
+    rows = sorted(t.removesuffix(": SPRÁVNĚ") for t in texts if t.endswith(": SPRÁVNĚ"))
     assert rows == sorted(row for _, row in right_boxes), rows
     expected = [result.replace(",", separator) for result in results]
     for result in expected:
         assert result in texts, f"exercise {number}: {result!r} not among {texts}"
+    summary = control(exercise, pyatspi.ROLE_NOTIFICATION, None)
+    assert summary.name.endswith(" ".join(expected)), summary.name
     print(f"exercise {number}: verdicts {len(rows)} right; results {expected}")
     press(exercise, "Zpět na hlavní stránku")
 
@@ -187,13 +135,13 @@ def run(program, locale_name):
     process = subprocess.Popen([program], env=environment)
     try:
         app = wait_for("the program on the bus", lambda: application(os.path.basename(program)))
-        main_page = wait_for("the main page", lambda: page(app, "Form1"))
+        main_page = wait_for("the main page", lambda: page(app, "Hlavní stránka"))
         # The logo is the first picture the program makes; it is an image
         # to a screen reader as every other picture is.
-        control(main_page, pyatspi.ROLE_IMAGE, "Operační program Dubrenka")
+        control(main_page, pyatspi.ROLE_IMAGE, "Logo Operačního programu Dubrenka")
         for number in EXERCISES:
             solve(app, number, separator)
-        main_page = wait_for("the main page again", lambda: page(app, "Form1"))
+        main_page = wait_for("the main page again", lambda: page(app, "Hlavní stránka"))
         press(main_page, "Konec")
         assert process.wait(timeout=10) == 0
     finally:

@@ -10,6 +10,9 @@ appeared that the round draws anew:
   - sends a close request together with a click that leaves the page, both
     ways round, as when the student clicks while the program is still busy:
     the page that the first of them leads to stays alone;
+  - so too on the main page: a close request behind the click on Příklady
+    k procvičení leads nowhere (the request, if it comes first, ends the
+    program);
   - closes the main page by its frame: the program ends with code 0.
 After every close, exactly the expected page must be on screen and stay so.
 
@@ -197,6 +200,25 @@ def queued_requests(screen, exercise, log):
         expect_alone(screen, "Form1", "closing Form2")
 
 
+def main_page_left_and_closed(screen, process, log):
+    """A close request that reaches the main page after its click on
+    Příklady k procvičení finds it off screen and leads nowhere; with a
+    window manager the request may come first and end the program. Returns
+    whether the program runs on, back on its main page."""
+    log("click Příklady k procvičení on Form1 and close it at once")
+    screen.click("Form1", BUTTON2["Form1"])
+    screen.close("Form1")
+    if screen.managed():
+        wait_until("Form2 or the end of the program",
+                   lambda: process.poll() is not None or screen.shown() == ["Form2"])
+        if process.poll() is not None:
+            return False
+    expect_alone(screen, "Form2", "leaving Form1 and closing it at once")
+    screen.close("Form2")
+    expect_alone(screen, "Form1", "closing Form2")
+    return True
+
+
 def play_round(program, rng, log):
     environment = dict(os.environ, LC_ALL="cs_CZ.UTF-8")
     process = subprocess.Popen([program], env=environment)
@@ -220,9 +242,10 @@ def play_round(program, rng, log):
 
         queued_requests(screen, rng.randint(1, 6), log)
 
-        delay = rng.choice([0.0, rng.uniform(0.3, 1.5)])
-        log(f"close Form1 {delay:.2f} s after it appeared")
-        close_after(screen, "Form1", delay)
+        if main_page_left_and_closed(screen, process, log):
+            delay = rng.choice([0.0, rng.uniform(0.3, 1.5)])
+            log(f"close Form1 {delay:.2f} s after it appeared")
+            close_after(screen, "Form1", delay)
         code = process.wait(timeout=10)
         assert code == 0, f"the program ended with {code}"
     finally:

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# What a blind student hears: the real program on Xvfb under a window
+# manager, with the screen reader Orca speaking Czech to a silent sound
+# card, driven from the keyboard alone. Orca writes every utterance to its
+# debug file, which speech.py reads.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+
+if [[ "${1:-}" == --session ]]; then
+    program="$2" home="$3"
+    pids=()
+    trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    speech-dispatcher --spawn --timeout 0 >/dev/null 2>&1 &
+    pids+=($!)
+    # Orca and pyatspi come from Debian and run with the system's Python.
+    /usr/bin/python3 "$here/speech.py" "$program" "$home/orca.log"
+    exit
+fi
+
+program="$(realpath "$1")"
+source "$here/../../scripts/desktop-env.sh"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+# Orca, speech-dispatcher and their settings keep to a home of their own.
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# No sound card: ALSA's null device, since speech-dispatcher hangs waiting
+# for a PulseAudio that is not there.
+echo 'pcm.!default { type null }' > "$home/.asoundrc"
+cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/"
+sed -i -E 's/^#? *AudioOutputMethod .*/AudioOutputMethod "alsa"/' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+"${xvfb_run[@]}" dbus-run-session -- bash "$0" --session "$program" "$home"
