@@ -10,6 +10,7 @@
 // Usage: node end_to_end.mjs BUILD-FOLDER
 
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import path from "node:path";
 
 import { launchBrowser, serve } from "./browser.mjs";
@@ -27,15 +28,10 @@ const exercises = {
     5: { page: [49, 146], rightBoxes: [[344, 144], [136, 160], [512, 240], [200, 320]], check: [532, 408], toList: [680, 408] },
     6: { page: [50, 149], rightBoxes: [[136, 128], [408, 144], [216, 240], [48, 320], [216, 400]], check: [532, 488], toList: [680, 488] },
 };
-// The result texts under a decimal comma.
-const results = {
-    1: ["99499,1625 [hodin]", "10483,2831 [hodin]"],
-    2: ["0,000250 [1/hodina]", "<= 163,2880 [hodin]"],
-    3: ["0,000494 [1/h]"],
-    4: ["0,00000400 [1/hodina]", "10205,50 [hodin]"],
-    5: ["0,000446 [1/hodina]", "2240,7101 [hodin]"],
-    6: ["0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"],
-};
+// What the results say under a decimal comma, as every screen reader hears
+// them (the file that the screen-reader tests share).
+const spoken = JSON.parse(fs.readFileSync(new URL("../spoken_exercises.json", import.meta.url), "utf8"));
+const results = Object.fromEntries(Object.entries(spoken).map(([number, { results }]) => [number, results]));
 
 async function messageText(tab) {
     return tab.$eval("#message-text", (element) => element.textContent);
@@ -95,6 +91,20 @@ async function texts(tab) {
     return (await readScreen(tab)).filter((node) => node.role === "StaticText").map((node) => node.name);
 }
 
+// The canvases that Qt shows, one for each page on screen (in Qt's shadow
+// tree): where they stand on the browser's page, their size there, and how
+// many pixels they have.
+async function canvasesOnScreen(tab) {
+    const found = [];
+    for (const canvas of await tab.$$("pierce/canvas")) {
+        found.push(await canvas.evaluate((element) => {
+            const box = element.getBoundingClientRect();
+            return { place: [box.left, box.top], size: [box.width, box.height], pixels: [element.width, element.height] };
+        }));
+    }
+    return found.filter(({ size: [width, height] }) => width > 0 && height > 0);
+}
+
 async function waitForPage(tab, caption) {
     await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
 }
@@ -103,8 +113,9 @@ async function click(tab, [pageLeft, pageTop], [x, y]) {
     await tab.mouse.click(pageLeft + x, pageTop + y);
 }
 
+// The verdicts of the rows, each read as "ROW: VERDICT".
 function verdicts(shown) {
-    return shown.filter((text) => ["SPRÁVNĚ", "SPRAVNĚ", "ŠPATNĚ"].includes(text));
+    return shown.map((text) => text.match(/: (SPRÁVNĚ|ŠPATNĚ)$/)?.[1]).filter(Boolean);
 }
 
 async function solveExercise(tab, number, separator, screenshots) {
@@ -128,12 +139,12 @@ async function solveExercise(tab, number, separator, screenshots) {
     assert.equal(verdicts(shown).length, rows, `exercise ${number}: one verdict per row`);
     assert.ok(!verdicts(shown).includes("ŠPATNĚ"), `exercise ${number} solved, yet: ${verdicts(shown)}`);
     for (const text of results[number])
-        assert.ok(shown.includes(text.replace(",", separator)), `exercise ${number}: no "${text.replace(",", separator)}" among ${JSON.stringify(shown)}`);
+        assert.ok(shown.includes(text.replaceAll(",", separator)), `exercise ${number}: no "${text.replaceAll(",", separator)}" among ${JSON.stringify(shown)}`);
     const checked = (await readScreen(tab)).filter((node) => node.role === "checkbox" && node.checked === true);
     assert.equal(checked.length, rows, `exercise ${number}: the ticks the screen reader sees`);
     if (screenshots)
         await tab.screenshot({ path: path.join(folder, `web-Form${number + 2}-solved.png`) });
-    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results[number].map((t) => t.replace(",", separator)).join(" | ")}`);
+    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results[number].map((t) => t.replaceAll(",", separator)).join(" | ")}`);
 
     await click(tab, exercise.page, exercise.toList);
     await waitForPage(tab, "Form2");
@@ -148,12 +159,15 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         await tab.goto(`${origin}/index.html`);
         await waitForPage(tab, "Form1");
         assert.equal(await tab.evaluate(() => navigator.language), language);
-        // Drawn at the screen's own resolution, not stretched.
-        assert.deepEqual(await tab.$eval("#screen canvas", (canvas) => [canvas.width, canvas.height]),
-                         [1040 * pixelRatio, 712 * pixelRatio]);
+        // The page alone on screen, at its place, drawn at the screen's own
+        // resolution, not stretched.
+        const [canvas, ...others] = await canvasesOnScreen(tab);
+        assert.equal(others.length, 0, "one page on screen");
+        assert.deepEqual(canvas.place, mainPage.page, "the main page's place");
+        assert.deepEqual(canvas.pixels, canvas.size.map((length) => length * pixelRatio), "pixels of the page");
         const main = await readScreen(tab);
         assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
-        assert.ok(main.some((node) => node.role === "image" && node.name === "Operační program Dubrenka"));
+        assert.ok(main.some((node) => node.role === "image" && node.name === "Logo Operačního programu Dubrenka"));
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-Form1.png") });
 

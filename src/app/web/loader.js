@@ -87,24 +87,29 @@
             return;
         }
         say("Spouštění programu…");
-        createQtAppInstance({
-            qtContainerElements: [screen],
-            instantiateWasm(imports, receive) {
-                WebAssembly.instantiate(code, imports).then(
-                    (result) => receive(result.instance, result.module),
-                    (error) => stop("Program nelze spustit: " + error.message));
-                return {};
+        // Qt's loader (qtloader.js) starts the program from the code
+        // downloaded above. It reports every end through onExit, a failed
+        // start too, whose rejected promise then says nothing new.
+        let running = false;
+        qtLoad({
+            qt: {
+                containerElements: [screen],
+                entryFunction: globalThis[program + "_entry"],
+                module: WebAssembly.compile(code),
+                onLoaded() {
+                    running = true;
+                    message.hidden = true;
+                },
+                onExit({ crashed, text }) {
+                    if (!crashed)
+                        stop("Program byl ukončen.");
+                    else if (running)
+                        stop("V programu nastala chyba a program se zastavil.");
+                    else
+                        stop("Program nelze spustit: " + text);
+                },
             },
-            onRuntimeInitialized() {
-                message.hidden = true;
-            },
-            onAbort() {
-                stop("V programu nastala chyba a program se zastavil.");
-            },
-            onExit() {
-                stop("Program byl ukončen.");
-            },
-        });
+        }).catch(() => {});
     }
 
     start();
