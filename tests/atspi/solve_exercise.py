@@ -2,6 +2,7 @@
 accessibility bus (AT-SPI), finding every control by what it is called, in
 each locale named on the command line, and reads the results."""
 
+import json
 import locale
 import os
 import subprocess
@@ -12,96 +13,9 @@ import pyatspi
 
 # For each exercise, the right box of every row (its name and the row it
 # stands in) and the results as they are read, under a decimal comma.
-STEP = {
-    "lambda from F": "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t",
-    "T_s from lambda": "T s se rovná jedna lomeno lambda",
-    "T_alpha from lambda": "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa",
-    "lambda from T_s": "lambda se rovná jedna lomeno T s",
-    "t at most": "t je menší nebo rovno minus přirozený logaritmus z R od t, celé lomeno lambda",
-    "t equals T_s": "t se rovná T s",
-    "lambda from f": "lambda se rovná f lomeno e na minus lambda t",
-    "t from R": "t se rovná minus přirozený logaritmus z R od t, celé lomeno lambda",
-    "lambda from T_alpha": "lambda se rovná přirozený logaritmus z jedna lomeno alfa, celé lomeno T alfa",
-    "reliability": "R od t se rovná e na minus lambda t",
-    "density": "f od t se rovná lambda krát e na minus lambda krát t",
-}
-MEAN_TIME = "T s, střední doba bezporuchového provozu"
-RELIABILITY = "R, pravděpodobnost bezporuchového provozu"
-EXERCISES = {
-    1: (
-        [
-            ("t, čas", "1000 hodin"),
-            ("velké F, pravděpodobnost poruchy", "0,01"),
-            ("alfa", "0,90"),
-            (STEP["lambda from F"], "1. krok"),
-            (STEP["T_s from lambda"], "2. krok"),
-            (STEP["T_alpha from lambda"], "3. krok"),
-        ],
-        [
-            "Střední doba bezporuchového provozu je 99499,1625 hodin.",
-            "Zaručená doba bezporuchového provozu je 10483,2831 hodin.",
-        ],
-    ),
-    2: (
-        [
-            (MEAN_TIME, "4000 hodin"),
-            (RELIABILITY, "0,96"),
-            (STEP["lambda from T_s"], "1. krok"),
-            (STEP["t at most"], "2. krok"),
-        ],
-        [
-            "Intenzita poruch je 0,000250 za hodinu.",
-            "Doba bezporuchového provozu je nejvýše 163,2880 hodin.",
-        ],
-    ),
-    3: (
-        [
-            ("malé f, hustota pravděpodobnosti poruch", "0.0001818 za hodinu"),
-            (STEP["T_s from lambda"], "1. krok"),
-            (STEP["t equals T_s"], "2. krok"),
-            (STEP["lambda from f"], "3. krok"),
-        ],
-        ["Intenzita poruch je 0,000494 za hodinu."],
-    ),
-    4: (
-        [
-            (MEAN_TIME, "250 000 hodin"),
-            (RELIABILITY, "96 %"),
-            (STEP["lambda from T_s"], "1. krok"),
-            (STEP["t from R"], "2. krok"),
-        ],
-        [
-            "Intenzita poruch je 0,00000400 za hodinu.",
-            "Doba bezporuchového provozu je 10205,50 hodin.",
-        ],
-    ),
-    5: (
-        [
-            ("T alfa, zaručená doba bezporuchového provozu", "500 hodin"),
-            ("alfa", "0,8"),
-            (STEP["lambda from T_alpha"], "1. krok"),
-            (STEP["T_s from lambda"], "2. krok"),
-        ],
-        [
-            "Intenzita poruch je 0,000446 za hodinu.",
-            "Střední doba bezporuchového provozu je 2240,7101 hodin.",
-        ],
-    ),
-    6: (
-        [
-            ("lambda, intenzita poruch", "0,00025 za hodinu"),
-            ("t, čas", "500 hodin"),
-            (STEP["reliability"], "1. krok"),
-            (STEP["density"], "2. krok"),
-            (STEP["T_s from lambda"], "3. krok"),
-        ],
-        [
-            "Pravděpodobnost bezporuchového provozu je 0,882497.",
-            "Hustota pravděpodobnosti poruch je 0,000221 za hodinu.",
-            "Střední doba bezporuchového provozu je 4000,00000 hodin.",
-        ],
-    ),
-}
+with open(os.path.join(os.path.dirname(__file__), "..", "spoken_exercises.json"), encoding="utf-8") as file:
+    EXERCISES = {int(number): (exercise["rightBoxes"], exercise["results"])
+                 for number, exercise in json.load(file).items()}
 
 
 def wait_for(what, find, timeout=15.0):
