@@ -4,15 +4,18 @@
 // each of the six exercises first wrong and then solved, and Konec.
 //
 // Qt draws the pages on a canvas; what they show is read from the browser's
-// accessibility tree, into which the program writes the page on screen for
+// accessibility tree, in which the program mirrors the page on screen for
 // screen readers. Screenshots of the pages are left in the build folder.
 //
 // Usage: node end_to_end.mjs BUILD-FOLDER
 
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { launchBrowser, serve } from "./browser.mjs";
+import { readLayer } from "./screen_reader.mjs";
 
 const folder = path.resolve(process.argv[2]);
 
@@ -27,15 +30,9 @@ const exercises = {
     5: { page: [49, 146], rightBoxes: [[344, 144], [136, 160], [512, 240], [200, 320]], check: [532, 408], toList: [680, 408] },
     6: { page: [50, 149], rightBoxes: [[136, 128], [408, 144], [216, 240], [48, 320], [216, 400]], check: [532, 488], toList: [680, 488] },
 };
-// The result texts under a decimal comma.
-const results = {
-    1: ["99499,1625 [hodin]", "10483,2831 [hodin]"],
-    2: ["0,000250 [1/hodina]", "<= 163,2880 [hodin]"],
-    3: ["0,000494 [1/h]"],
-    4: ["0,00000400 [1/hodina]", "10205,50 [hodin]"],
-    5: ["0,000446 [1/hodina]", "2240,7101 [hodin]"],
-    6: ["0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"],
-};
+// The results as a screen reader reads them, under a decimal comma.
+const here = path.dirname(fileURLToPath(import.meta.url));
+const exercisesRead = JSON.parse(fs.readFileSync(path.join(here, "..", "spoken_exercises.json"), "utf8"));
 
 async function messageText(tab) {
     return tab.$eval("#message-text", (element) => element.textContent);
@@ -78,21 +75,8 @@ async function checkLoading(origin) {
     }
 }
 
-// What the page on screen says, from the browser's accessibility tree.
-async function readScreen(tab) {
-    const tree = await tab.accessibility.snapshot({ interestingOnly: false });
-    const found = [];
-    (function walk(node) {
-        if (["StaticText", "button", "checkbox", "radio", "image", "textbox"].includes(node.role) && node.name)
-            found.push({ role: node.role, name: node.name, checked: node.checked });
-        for (const child of node.children ?? [])
-            walk(child);
-    })(tree);
-    return found;
-}
-
 async function texts(tab) {
-    return (await readScreen(tab)).filter((node) => node.role === "StaticText").map((node) => node.name);
+    return (await readLayer(tab)).filter((node) => node.role === "paragraph").map((node) => node.name);
 }
 
 async function waitForPage(tab, caption) {
@@ -104,7 +88,7 @@ async function click(tab, [pageLeft, pageTop], [x, y]) {
 }
 
 function verdicts(shown) {
-    return shown.filter((text) => ["SPRÁVNĚ", "SPRAVNĚ", "ŠPATNĚ"].includes(text));
+    return shown.filter((text) => /: (SPRÁVNĚ|ŠPATNĚ)$/.test(text)).map((text) => text.replace(/.*: /, ""));
 }
 
 async function solveExercise(tab, number, separator, screenshots) {
@@ -115,7 +99,7 @@ async function solveExercise(tab, number, separator, screenshots) {
     await waitForPage(tab, `Form${number + 2}`);
 
     await click(tab, exercise.page, exercise.check);
-    await tab.waitForFunction(() => document.getElementById("screen-reader").textContent.includes("ŠPATNĚ"));
+    await tab.waitForFunction(() => document.getElementById("accessible-layer").innerText.includes("ŠPATNĚ"));
     let shown = await texts(tab);
     assert.deepEqual(verdicts(shown), Array(rows).fill("ŠPATNĚ"), `exercise ${number}, nothing ticked`);
     assert.ok(!shown.includes("Výsledky"), `exercise ${number}: results shown for a wrong solution`);
@@ -123,17 +107,18 @@ async function solveExercise(tab, number, separator, screenshots) {
     for (const box of exercise.rightBoxes)
         await click(tab, exercise.page, box);
     await click(tab, exercise.page, exercise.check);
-    await tab.waitForFunction(() => document.getElementById("screen-reader").textContent.includes("Výsledky"));
+    await tab.waitForFunction(() => document.getElementById("accessible-layer").innerText.includes("Výsledky"));
     shown = await texts(tab);
     assert.equal(verdicts(shown).length, rows, `exercise ${number}: one verdict per row`);
     assert.ok(!verdicts(shown).includes("ŠPATNĚ"), `exercise ${number} solved, yet: ${verdicts(shown)}`);
-    for (const text of results[number])
-        assert.ok(shown.includes(text.replace(",", separator)), `exercise ${number}: no "${text.replace(",", separator)}" among ${JSON.stringify(shown)}`);
-    const checked = (await readScreen(tab)).filter((node) => node.role === "checkbox" && node.checked === true);
+    const results = exercisesRead[number].results.map((text) => text.replaceAll(",", separator));
+    for (const text of results)
+        assert.ok(shown.includes(text), `exercise ${number}: no "${text}" among ${JSON.stringify(shown)}`);
+    const checked = (await readLayer(tab)).filter((node) => node.role === "checkbox" && String(node.checked) === "true");
     assert.equal(checked.length, rows, `exercise ${number}: the ticks the screen reader sees`);
     if (screenshots)
         await tab.screenshot({ path: path.join(folder, `web-Form${number + 2}-solved.png`) });
-    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results[number].map((t) => t.replace(",", separator)).join(" | ")}`);
+    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results.join(" | ")}`);
 
     await click(tab, exercise.page, exercise.toList);
     await waitForPage(tab, "Form2");
@@ -151,15 +136,15 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         // Drawn at the screen's own resolution, not stretched.
         assert.deepEqual(await tab.$eval("#screen canvas", (canvas) => [canvas.width, canvas.height]),
                          [1040 * pixelRatio, 712 * pixelRatio]);
-        const main = await readScreen(tab);
+        const main = await readLayer(tab);
         assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
-        assert.ok(main.some((node) => node.role === "image" && node.name === "Operační program Dubrenka"));
+        assert.ok(main.some((node) => ["image", "img"].includes(node.role) && node.name === "Logo Operačního programu Dubrenka"));
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-Form1.png") });
 
         await click(tab, mainPage.page, mainPage.toList);
         await waitForPage(tab, "Form2");
-        assert.ok((await readScreen(tab)).some((node) => node.role === "radio" && node.name === "Zadání 6"));
+        assert.ok((await readLayer(tab)).some((node) => node.role === "radio" && node.name === "Zadání 6"));
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-Form2.png") });
         for (const number of [1, 2, 3, 4, 5, 6])
