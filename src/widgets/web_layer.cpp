@@ -51,6 +51,15 @@ void setOrRemove(val &element, const char *name, const QString &value)
         setAttribute(element, name, value);
 }
 
+// Focusing an element that only screen readers perceive must not scroll
+// the page under the student's eyes.
+val preventScroll()
+{
+    val options = val::object();
+    options.set("preventScroll", true);
+    return options;
+}
+
 // What an element says of its widget, as the widget's accessible interface
 // tells it; an element is written again only where this changes.
 struct Said {
@@ -382,7 +391,7 @@ private:
                 const bool typedInto = mirror->role == QAccessible::EditableText
                                        && m_lastFocusReason == Qt::MouseFocusReason;
                 if (!typedInto && !document()["activeElement"].strictlyEquals(mirror->element))
-                    mirror->element.call<void>("focus");
+                    mirror->element.call<void>("focus", preventScroll());
                 return;
             }
         }, Qt::QueuedConnection);
