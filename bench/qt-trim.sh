@@ -7,6 +7,8 @@
 #   bash bench/qt-trim.sh [windows] [web]     (default both)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/debian13.sh" "$@"
+source_dir="$("$root/scripts/qt-source.sh")"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarsilo-qt-trim.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -20,7 +22,7 @@ count_steps() {
 configure_in() {
     local folder="$1"; shift
     mkdir -p "$folder"
-    (cd "$folder" && qt_configure "$folder/prefix" "$@" >"$folder.log" 2>&1) \
+    (cd "$folder" && qt_configure "$source_dir" "$folder/prefix" "$@" >"$folder.log" 2>&1) \
         || { tail -n 30 "$folder.log" >&2; exit 1; }
 }
 
@@ -29,6 +31,7 @@ editions=("$@")
 printf '%-8s %-9s %9s %13s\n' edition options commands compilations
 for edition in "${editions[@]}"; do
     source "$root/scripts/qt-options.sh" "$edition"
+    [[ "$edition" == web ]] && source "$root/scripts/emscripten-env.sh"
     all_options=()
     for option in "${qt_options[@]}"; do
         [[ " ${qt_unused_widgets[*]} " == *" $option "* ]] || all_options+=("$option")

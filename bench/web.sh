@@ -7,5 +7,6 @@
 #   bash bench/web.sh [runs]      (default 15 runs of each program)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/debian13.sh" "$@"
 bash "$root/scripts/web-build.sh" build-web-bench -DBUILD_TESTING=OFF -DTARSILO_STARTUP_PROBE=ON >/dev/null
 node "$root/bench/web_startup.mjs" "$root/build-web-bench" "${1:-15}"

@@ -39,7 +39,7 @@ async function firstPaint(browser, url) {
     return measurement;
 }
 
-const downloads = ["index.html", "loader.js", "tarsilo.js", "tarsilo.wasm"];
+const downloads = ["index.html", "qtloader.js", "loader.js", "tarsilo.js", "tarsilo.wasm"];
 let gzipTotal = 0;
 const kB = (bytes) => `${(bytes / 1000).toFixed(1).padStart(7)} kB`;
 console.log("What a student downloads, as it is and compressed with gzip -9:");

@@ -7,16 +7,19 @@
 # Debian version of the source and a hash of the compiler's version and the
 # options, so a security update or a changed option builds anew and a
 # second run only prints the folder. An interrupted build resumes where it
-# stopped.
+# stopped; a run that meets another building the same Qt waits for it.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
 edition="${1:?usage: build-qt.sh windows|web}"
-cache="${TARSILO_CACHE:-/var/cache/tarsilo}"
-source "$root/scripts/qt-options.sh" "$edition"
+source "$here/cache.sh"
+source "$here/qt-options.sh" "$edition"
+[[ "$edition" == web ]] && source "$here/emscripten-env.sh"
+source_dir="$("$here/qt-source.sh")"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-tag="$(printf '%s\n' "$qt_source_dir" "$qt_compiler" "${qt_options[@]}" | cat - "$qt_toolchain" | sha256sum | cut -c1-10)"
+tag="$(printf '%s\n' "$source_dir" "$qt_compiler" "${qt_options[@]}" | cat - "$qt_toolchain" | sha256sum | cut -c1-10)"
 prefix="$cache/qt-$version-$edition-static-$tag"
+lock_entry "$prefix"
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
     exit 0
@@ -27,11 +30,11 @@ mkdir -p "$build"
 cd "$build"
 if [[ ! -f build.ninja ]]; then
     find . -mindepth 1 -delete
-    qt_configure "$prefix" "${qt_options[@]}" >&2
+    qt_configure "$source_dir" "$prefix" "${qt_options[@]}" >&2
 fi
 cmake --build . --parallel "$(nproc)" >&2
 cmake --install . >&2
 cd /
-rm -rf "$build"
+remove_tree "$build"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -19,3 +19,19 @@ make_wine_prefix() {
     wineserver -w
     [[ -f "$WINEPREFIX/system.reg" ]] || { echo "wineboot made no Wine prefix in $WINEPREFIX" >&2; return 1; }
 }
+
+# The user's decimal separator in the prefix's regional setting, which
+# Windows programs read; a new prefix may have none (reg then fails).
+wine_regional_key='HKCU\Control Panel\International'
+wine_decimal_separator() {
+    { wine reg query "$wine_regional_key" /v sDecimal 2>/dev/null || true; } | tr -d '\r' |
+        sed -n 's/^ *sDecimal *REG_SZ *\(.*\)$/\1/p'
+}
+# Sets it, or with an empty argument removes it.
+set_wine_decimal_separator() {
+    if [[ -n "$1" ]]; then
+        wine reg add "$wine_regional_key" /v sDecimal /d "$1" /f >/dev/null
+    else
+        wine reg delete "$wine_regional_key" /v sDecimal /f >/dev/null 2>&1 || true
+    fi
+}

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running, testing,
+# Installs the Debian packages (12 or 13) that building, running, testing,
 # packaging and the start-up benchmark need, and generates the locales the
 # tests use; with the argument "windows", also those that cross-build the
 # Windows edition, run it under Wine and pack it; with "web", those that
-# build the web edition and test it in Chromium.
+# build the web edition and test it in Chromium (both may be given).
 # Only packages that are missing are installed, so a second run is quick.
+# With --list first, it only prints the packages that a machine without any
+# of them would get.
 set -euo pipefail
+list_only=false
+if [[ "${1:-}" == --list ]]; then
+    list_only=true
+    shift
+fi
 
 packages=(
     cmake g++ make
@@ -17,21 +24,33 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     locales
 )
-case "${1:-}" in
-windows)
-    packages+=(
-        g++-mingw-w64-x86-64-posix ninja-build perl
-        wine64 wine xdotool
-        nsis zip
-    )
-    ;;
-web)
-    packages+=(emscripten ninja-build perl chromium zip)
-    # Node and npm drive the browser tests; Debian's, unless the machine
-    # has its own.
-    command -v npm >/dev/null || packages+=(nodejs npm)
-    ;;
-esac
+for edition in "$@"; do
+    case "$edition" in
+    windows)
+        packages+=(
+            g++-mingw-w64-x86-64-posix ninja-build perl
+            wine64 wine xdotool
+            nsis zip
+        )
+        ;;
+    web)
+        packages+=(emscripten ninja-build perl chromium zip)
+        # Node and npm drive the browser tests; Debian's, unless the machine
+        # has its own.
+        if $list_only || ! command -v npm >/dev/null; then
+            packages+=(nodejs npm)
+        fi
+        ;;
+    *)
+        echo "unknown edition: $edition" >&2
+        exit 2
+        ;;
+    esac
+done
+if $list_only; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,8 +60,10 @@ done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another run's apt is waited for, not failed on.
+    wait_for_dpkg=(-o DPkg::Lock::Timeout=1200)
+    apt-get "${wait_for_dpkg[@]}" update -qq
+    apt-get "${wait_for_dpkg[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The locales the tests run in, as a Czech, a German and an English desktop

@@ -1,7 +1,7 @@
 # Sourced with an edition ("windows" or "web") as $1: sets the configure
 # options of that edition's static Qt (qt_options), its tool-chain file
-# (qt_toolchain), the compiler's version (qt_compiler) and the folder of
-# Debian's Qt source (qt_source_dir), and defines qt_configure.
+# (qt_toolchain) and the compiler's version (qt_compiler), and defines
+# qt_configure. It only sets things: the source comes from qt-source.sh.
 # qt_unused_widgets is the part of the options that leaves out widget
 # features the drill never uses; bench/qt-trim.sh configures without it to
 # show what it saves.
@@ -22,8 +22,10 @@ qt_unused_widgets=(
     -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
     -no-feature-splitter
 )
+# A unity build compiles each library's files in batches: some 550 steps
+# instead of 950.
 qt_options=(
-    -release -static -optimize-size -gc-binaries
+    -release -static -optimize-size -gc-binaries -unity-build
     -nomake examples -nomake tests
     -no-dbus -no-icu -no-glib
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
@@ -33,16 +35,17 @@ qt_options=(
 )
 case "$1" in
 windows)
-    qt_toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+    qt_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/mingw-w64-x86_64.cmake"
     qt_compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n1)"
-    # No OpenGL and no tablets (Debian's source has no wintab); in 6.4 the
-    # DirectWrite font database comes only with Direct2D.
+    # No OpenGL and no tablets (Debian's source has no wintab). The program
+    # draws its text with FreeType, so neither the Direct2D platform nor the
+    # DirectWrite 3 font database is needed (in 6.4 the one would not link
+    # without the other).
     qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent
                  -no-feature-direct2d -no-feature-directwrite3)
     ;;
 web)
     qt_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-    source "$root/scripts/emscripten-env.sh"
     qt_compiler="$(emcc --version | head -n1)"
     # One thread, as a page without cross-origin isolation has; OpenGL stays,
     # since the WebAssembly backing store draws with it.
@@ -54,14 +57,12 @@ web)
     ;;
 esac
 
-qt_source_dir="$("$root/scripts/qt-source.sh")"
-
-# Configures the Qt source into the current folder, to be installed in the
-# prefix given, with the options that follow it.
+# Configures the Qt source in the folder given into the current folder, to
+# be installed in the prefix given, with the options that follow them.
 qt_configure() {
-    local prefix="$1"
-    shift
-    "$qt_source_dir/configure" -prefix "$prefix" -qt-host-path /usr "$@" \
+    local source_dir="$1" prefix="$2"
+    shift 2
+    "$source_dir/configure" -prefix "$prefix" -qt-host-path /usr "$@" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 }

@@ -9,14 +9,18 @@
 # is left as it is, and apt checks the signatures as usual. When the archive
 # no longer carries the source of the installed version (a point release or
 # a security update has replaced it), the host Qt is first brought up to the
-# archive's version, so the two stay the same.
+# archive's version, so the two stay the same. A run that meets another
+# fetching the same source waits for it.
 set -euo pipefail
-cache="${TARSILO_CACHE:-/var/cache/tarsilo}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/cache.sh"
 host_packages=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev)
 
 installed() { dpkg-query -W -f='${Version}' qt6-base-dev; }
 folder_of() { echo "$cache/qt6-base-$1-source"; }
 
+# One lock for every version: a run may update the host Qt below.
+lock_entry "$cache/qt6-base-source"
 version="$(installed)"
 folder="$(folder_of "$version")"
 if [[ -f "$folder/.complete" ]]; then
@@ -34,23 +38,21 @@ mkdir -p "$work/parts" "$work/lists/partial"
 chmod 755 "$work" "$work/lists"
 chown _apt "$work/lists/partial" 2>/dev/null || true
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-apt-cache policy | awk -v keyring="$keyring" '
-    $1 ~ /^[0-9]+$/ && $2 ~ /:\/\// && $3 ~ /\// { split($3, at, "/"); uri = $2; suite = at[1]; part = at[2]; next }
-    $1 == "release" && uri != "" {
-        if ($2 ~ /(^|,)o=Debian(,|$)/) print "deb-src [signed-by=" keyring "] " uri " " suite " " part
-        uri = ""
-    }' | sort -u > "$work/parts/debian.list"
+"$here/debian-archive.sh" | awk -v keyring="$keyring" '{ print "deb-src [signed-by=" keyring "]", $0 }' \
+    > "$work/parts/debian.list"
 [[ -s "$work/parts/debian.list" ]] || { echo "no Debian archive among the apt sources" >&2; exit 1; }
 private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/parts"
          -o "Dir::State::Lists=$work/lists")
 apt-get "${private[@]}" update -qq >&2
 
-has_source() { apt-cache "${private[@]}" showsrc qt6-base 2>/dev/null | grep -qx "Version: $1"; }
+# grep reads to the end: with -q it would stop at the first match, and under
+# pipefail apt-cache's broken pipe would make a found version count as missing.
+has_source() { apt-cache "${private[@]}" showsrc qt6-base 2>/dev/null | grep -x "Version: $1" >/dev/null; }
 if ! has_source "$version"; then
     echo "The archive has no source of qt6-base $version; updating the host Qt to the archive's." >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq >&2
-    apt-get install -y -qq --only-upgrade "${host_packages[@]}" >&2
+    apt-get -o DPkg::Lock::Timeout=1200 update -qq >&2
+    apt-get -o DPkg::Lock::Timeout=1200 install -y -qq --only-upgrade "${host_packages[@]}" >&2
     version="$(installed)"
     folder="$(folder_of "$version")"
     has_source "$version" || { echo "the archive has no source of qt6-base $version either" >&2; exit 1; }
@@ -58,8 +60,7 @@ fi
 
 (cd "$work" && apt-get "${private[@]}" source -qq "qt6-base=$version" >&2)
 unpacked="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
-rm -rf "$folder"
-mkdir -p "$cache"
+remove_tree "$folder"
 mv "$unpacked" "$folder"
 touch "$folder/.complete"
 echo "$folder"

@@ -4,7 +4,9 @@
 # address to open. Ends with Ctrl+C.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-zip_file="${1:-$(ls "$root"/dist/tarsilo-*-web.zip | tail -n1)}"
+# The newest by version, so that 1.10 comes after 1.9.
+zip_file="${1:-$(printf '%s\n' "$root"/dist/tarsilo-*-web.zip | sort -V | tail -n1)}"
+[[ -f "$zip_file" ]] || { echo "no web edition in $root/dist; scripts/web.sh makes it" >&2; exit 1; }
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 unzip -q "$zip_file" -d "$folder"

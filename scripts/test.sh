@@ -6,13 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
-"$root/scripts/build.sh"
-(cd "$root/build" && ctest --output-on-failure)
+"$root/scripts/suites.sh" build
 
-"$root/scripts/build.sh" build-sanitize -DTARSILO_SANITIZE=ON
 # Also catch a stack slot used after its function returned, such as a local
 # captured by a callback that outlives it; the caller's options come first.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS=print_stacktrace=1
-cd "$root/build-sanitize"
-ctest --output-on-failure
+"$root/scripts/suites.sh" build-sanitize -DTARSILO_SANITIZE=ON

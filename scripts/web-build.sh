@@ -2,9 +2,11 @@
 # Builds the web edition into the folder named by the first argument (below
 # the project's root), with the CMake options that follow: installs what is
 # missing, builds the web Qt once (build-qt.sh), cross-builds with Debian's
-# emscripten, and installs the browser tests' npm packages.
+# emscripten, and installs the browser tests' npm packages. On Debian 13, as
+# the web Qt (debian13.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/debian13.sh" "$@"
 build="$root/${1:?usage: web-build.sh FOLDER [CMake options]}"
 shift
 "$root/scripts/install-deps.sh" web

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Windows edition on a Debian 12 machine, as root, and tests it
-# under Wine: installs what is missing, builds a static Qt for Windows from
-# Debian's own source once (cached outside the clone, see build-qt.sh),
+# Builds the Windows edition on Debian 13 (on another Debian, in a Debian 13
+# root: debian13.sh), as root, and tests it under Wine: installs what is
+# missing, builds a static Qt for Windows from Debian's own source once
+# (cached outside the clone, see build-qt.sh),
 # cross-builds the program and its tests into build-windows/, runs the tests
 # under Wine, and writes to dist/ the zip of the one tarsilo.exe with its
 # licence and notices, and the per-user installer, which it tests too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/debian13.sh" "$@"
 "$root/scripts/install-deps.sh" windows
 qt="$("$root/scripts/build-qt.sh" windows)"
 

@@ -5,7 +5,8 @@
 # Wine hides every QT_* variable from the program, so each is handed on as
 # WINEQT_*, which Wine passes on under its own name. TARSILO_WINE_SDECIMAL,
 # when set, is made the user's decimal separator in the prefix's regional
-# setting for the run; the setting it had comes back afterwards.
+# setting for the run; the setting it had, or its absence, comes back
+# afterwards.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to run in}"
 source "$(dirname "$0")/desktop-env.sh"
@@ -16,18 +17,9 @@ if [[ -z "${TARSILO_WINE_SDECIMAL:-}" ]]; then
     exec wine "$@"
 fi
 
-key='HKCU\Control Panel\International'
-previous="$(wine reg query "$key" /v sDecimal 2>/dev/null | tr -d '\r' |
-            sed -n 's/^ *sDecimal *REG_SZ *\(.*\)$/\1/p')"
-restore() {
-    if [[ -n "$previous" ]]; then
-        wine reg add "$key" /v sDecimal /d "$previous" /f >/dev/null
-    else
-        wine reg delete "$key" /v sDecimal /f >/dev/null 2>&1 || true
-    fi
-}
-trap restore EXIT
-wine reg add "$key" /v sDecimal /d "$TARSILO_WINE_SDECIMAL" /f >/dev/null
+previous="$(wine_decimal_separator)"
+trap 'set_wine_decimal_separator "$previous"' EXIT
+set_wine_decimal_separator "$TARSILO_WINE_SDECIMAL"
 status=0
 wine "$@" || status=$?
 exit "$status"

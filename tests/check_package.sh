@@ -34,5 +34,14 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/cz.tarsilo.priklady.desktop"
-appstreamcli validate-tree --no-net "$work/root"
+# AppStream 1.0 asks for a link to the project's homepage
+# (url-homepage-missing), and this project has no web site: that one hint is
+# lowered to pedantic; validators before 1.0 do not know it. Any warning or
+# error fails; informations are shown.
+lowered=()
+appstream_version="$(appstreamcli --version | awk '{ print $NF }')"
+if dpkg --compare-versions "$appstream_version" ge 1.0; then
+    lowered=(--override=url-homepage-missing=pedantic)
+fi
+appstreamcli validate-tree --no-net --explain "${lowered[@]}" "$work/root"
 echo "package $(basename "$deb") checked"

@@ -20,6 +20,23 @@ val document()
     return val::global("document");
 }
 
+// Qt gives every window a layer of its own for screen readers, off until a
+// hidden English button, "Enable Screen Reader", is pressed; switched on, it
+// gives check boxes and radio buttons no name and lets their states drift
+// from the program's, beside the program's own layer. Its layers (in Qt's
+// part of the page, a shadow tree) are made inert: out of the focus order
+// and out of what assistive technology perceives.
+void keepQtAccessibilityLayerOut()
+{
+    const val screen = document().call<val>("getElementById", std::string("screen"));
+    const val host = screen.isNull() ? val::null() : screen["firstElementChild"];
+    if (host.isNull() || host["shadowRoot"].isNull())
+        return;
+    const val layers = host["shadowRoot"].call<val>("querySelectorAll", std::string(".qt-window-a11y-container"));
+    for (int i = 0, count = layers["length"].as<int>(); i < count; ++i)
+        layers[i].call<void>("setAttribute", std::string("inert"), std::string());
+}
+
 } // namespace
 
 void prepareProcess() {}
@@ -54,6 +71,7 @@ void preparePage(QWidget *page)
 void pageShown(QWidget *page)
 {
     document().set("title", page->windowTitle().toStdString());
+    keepQtAccessibilityLayerOut();
     webLayer::pageShown(page);
 }
 

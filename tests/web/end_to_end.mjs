@@ -79,6 +79,20 @@ async function texts(tab) {
     return (await readLayer(tab)).filter((node) => node.role === "paragraph").map((node) => node.name);
 }
 
+// The canvases that Qt shows, one for each page on screen (in Qt's shadow
+// tree): where they stand on the browser's page, their size there, and how
+// many pixels they have.
+async function canvasesOnScreen(tab) {
+    const found = [];
+    for (const canvas of await tab.$$("pierce/canvas")) {
+        found.push(await canvas.evaluate((element) => {
+            const box = element.getBoundingClientRect();
+            return { place: [box.left, box.top], size: [box.width, box.height], pixels: [element.width, element.height] };
+        }));
+    }
+    return found.filter(({ size: [width, height] }) => width > 0 && height > 0);
+}
+
 async function waitForPage(tab, caption) {
     await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
 }
@@ -133,9 +147,12 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         await tab.goto(`${origin}/index.html`);
         await waitForPage(tab, "Form1");
         assert.equal(await tab.evaluate(() => navigator.language), language);
-        // Drawn at the screen's own resolution, not stretched.
-        assert.deepEqual(await tab.$eval("#screen canvas", (canvas) => [canvas.width, canvas.height]),
-                         [1040 * pixelRatio, 712 * pixelRatio]);
+        // The page alone on screen, at its place, drawn at the screen's own
+        // resolution, not stretched.
+        const [canvas, ...others] = await canvasesOnScreen(tab);
+        assert.equal(others.length, 0, "one page on screen");
+        assert.deepEqual(canvas.place, mainPage.page, "the main page's place");
+        assert.deepEqual(canvas.pixels, canvas.size.map((length) => length * pixelRatio), "pixels of the page");
         const main = await readLayer(tab);
         assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
         assert.ok(main.some((node) => ["image", "img"].includes(node.role) && node.name === "Logo Operačního programu Dubrenka"));

@@ -17,9 +17,13 @@
         message.hidden = false;
     }
 
+    // The program's pages and their elements for screen readers go; the
+    // focus goes to the way to start again.
     function stop(text) {
         screen.hidden = true;
+        document.getElementById("accessible-layer").hidden = true;
         say(text, { offerRestart: true });
+        restart.focus();
     }
 
     function hasWebGL() {
@@ -87,24 +91,29 @@
             return;
         }
         say("Spouštění programu…");
-        createQtAppInstance({
-            qtContainerElements: [screen],
-            instantiateWasm(imports, receive) {
-                WebAssembly.instantiate(code, imports).then(
-                    (result) => receive(result.instance, result.module),
-                    (error) => stop("Program nelze spustit: " + error.message));
-                return {};
+        // Qt's loader (qtloader.js) starts the program from the code
+        // downloaded above. It reports every end through onExit, a failed
+        // start too, whose rejected promise then says nothing new.
+        let running = false;
+        qtLoad({
+            qt: {
+                containerElements: [screen],
+                entryFunction: globalThis[program + "_entry"],
+                module: WebAssembly.compile(code),
+                onLoaded() {
+                    running = true;
+                    message.hidden = true;
+                },
+                onExit({ crashed, text }) {
+                    if (!crashed)
+                        stop("Program byl ukončen.");
+                    else if (running)
+                        stop("V programu nastala chyba a program se zastavil.");
+                    else
+                        stop("Program nelze spustit: " + text);
+                },
             },
-            onRuntimeInitialized() {
-                message.hidden = true;
-            },
-            onAbort() {
-                stop("V programu nastala chyba a program se zastavil.");
-            },
-            onExit() {
-                stop("Program byl ukončen.");
-            },
-        });
+        }).catch(() => {});
     }
 
     start();
