@@ -39,7 +39,16 @@ void keepQtAccessibilityLayerOut()
 
 } // namespace
 
-void prepareProcess() {}
+// Qt for the web focuses a hidden text field of its own whenever a widget
+// takes the focus, for the phones' on-screen keyboards: it would pull the
+// document's focus off the elements that screen readers follow, and be
+// announced as a text field. The pages have nothing to type into but the
+// statement boxes, which take what is typed on the canvas.
+void prepareProcess()
+{
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "none");
+}
 
 void markRunning() {}
 

@@ -68,7 +68,7 @@ struct Said {
     QString text;
     QString checked;
     QString tabIndex; // a radio button's, which only one of its group has at 0
-    bool shown = false;
+    bool shown = true;  // as a new element is
 
     bool operator==(const Said &) const = default;
 };
@@ -201,6 +201,25 @@ public:
         const Mirror *mirror = mirrorOf(id);
         if (mirror && QApplication::focusWidget() != mirror->widget)
             mirror->widget->setFocus(Qt::TabFocusReason);
+    }
+
+    // The element of Qt's focus widget takes the document's focus, after
+    // whatever Qt itself focuses in the page. The statement box clicked on
+    // the canvas keeps the canvas focused, so that what is typed reaches it.
+    void focusQtFocus()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            QWidget *focused = QApplication::focusWidget();
+            for (const auto &mirror : m_mirrors) {
+                if (mirror->widget != focused)
+                    continue;
+                const bool typedInto = mirror->role == QAccessible::EditableText
+                                       && m_lastFocusReason == Qt::MouseFocusReason;
+                if (!typedInto && !document()["activeElement"].strictlyEquals(mirror->element))
+                    mirror->element.call<void>("focus", preventScroll());
+                return;
+            }
+        }, Qt::QueuedConnection);
     }
 
 protected:
@@ -378,25 +397,6 @@ private:
         act(*to);
     }
 
-    // The element of Qt's focus widget takes the document's focus, after
-    // whatever Qt itself focuses in the page. The statement box clicked on
-    // the canvas keeps the canvas focused, so that what is typed reaches it.
-    void focusQtFocus()
-    {
-        QMetaObject::invokeMethod(this, [this] {
-            QWidget *focused = QApplication::focusWidget();
-            for (const auto &mirror : m_mirrors) {
-                if (mirror->widget != focused)
-                    continue;
-                const bool typedInto = mirror->role == QAccessible::EditableText
-                                       && m_lastFocusReason == Qt::MouseFocusReason;
-                if (!typedInto && !document()["activeElement"].strictlyEquals(mirror->element))
-                    mirror->element.call<void>("focus", preventScroll());
-                return;
-            }
-        }, Qt::QueuedConnection);
-    }
-
     // The widget of the element that carries this id, while it lives.
     const Mirror *mirrorOf(int id) const
     {
@@ -436,6 +436,9 @@ EM_JS(void, listenToLayer, (), {
         if (id)
             Module.tarsiloLayerFocus(id);
     });
+    // Qt focuses its canvas whenever a page comes up, and a click focuses
+    // it too; the focus then goes on to the element of Qt's focus widget.
+    document.getElementById("screen").addEventListener("focusin", () => Module.tarsiloLayerCanvasFocused());
 });
 
 bool layerKey(int id, std::string key, bool shift)
@@ -453,6 +456,11 @@ void layerFocus(int id)
     Layer::instance().focused(id);
 }
 
+void canvasFocused()
+{
+    Layer::instance().focusQtFocus();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tarsilo_layer)
@@ -460,6 +468,7 @@ EMSCRIPTEN_BINDINGS(tarsilo_layer)
     emscripten::function("tarsiloLayerKey", &layerKey);
     emscripten::function("tarsiloLayerClick", &layerClick);
     emscripten::function("tarsiloLayerFocus", &layerFocus);
+    emscripten::function("tarsiloLayerCanvasFocused", &canvasFocused);
 }
 
 void start()
