@@ -2,7 +2,7 @@
 # Runs a command in the build root ROOT, in the current folder (or / where
 # the root has no such folder), with this clone, the cache and /tmp bound in
 # at their own paths (so paths, and the private X servers' lock files, mean
-# the same inside and out).
+# the same inside and out), and the machine's trusted certificates.
 #
 #   scripts/chroot-run.sh ROOT COMMAND [ARGUMENT...]
 #
@@ -31,6 +31,13 @@ for shared in /tmp "$project" "$cache"; do
     mkdir -p "$target$shared"
     mount --bind "$shared" "$target$shared"
 done
+# The root trusts the certificates that the machine trusts: a machine that
+# reaches the package registries through a proxy of its own adds that
+# proxy's authority to its list, and npm in the root needs it too.
+bundle=/etc/ssl/certs/ca-certificates.crt
+if [[ -f "$bundle" && -f "$target$bundle" ]]; then
+    mount --bind -o ro "$bundle" "$target$bundle"
+fi
 # The root's own environment, with what configures this project's runs.
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
              LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive)

@@ -15,4 +15,4 @@ source "$root/scripts/emscripten-env.sh"
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTARSILO_TOOLS=OFF \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "$@"
 cmake --build "$build" --parallel "$(nproc)"
-(cd "$root/tests/web" && npm ci --no-audit --no-fund --silent)
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)

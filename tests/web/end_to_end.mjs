@@ -12,7 +12,6 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 
 import { launchBrowser, serve } from "./browser.mjs";
 import { readLayer } from "./screen_reader.mjs";
@@ -30,9 +29,9 @@ const exercises = {
     5: { page: [49, 146], rightBoxes: [[344, 144], [136, 160], [512, 240], [200, 320]], check: [532, 408], toList: [680, 408] },
     6: { page: [50, 149], rightBoxes: [[136, 128], [408, 144], [216, 240], [48, 320], [216, 400]], check: [532, 488], toList: [680, 488] },
 };
-// The results as a screen reader reads them, under a decimal comma.
-const here = path.dirname(fileURLToPath(import.meta.url));
-const exercisesRead = JSON.parse(fs.readFileSync(path.join(here, "..", "spoken_exercises.json"), "utf8"));
+// What the results say under a decimal comma, as every screen reader hears
+// them (the file that the screen-reader tests share).
+const spoken = JSON.parse(fs.readFileSync(new URL("../spoken_exercises.json", import.meta.url), "utf8"));
 
 async function messageText(tab) {
     return tab.$eval("#message-text", (element) => element.textContent);
@@ -101,8 +100,9 @@ async function click(tab, [pageLeft, pageTop], [x, y]) {
     await tab.mouse.click(pageLeft + x, pageTop + y);
 }
 
+// The verdicts of the rows, each read as "ROW: VERDICT".
 function verdicts(shown) {
-    return shown.filter((text) => /: (SPRÁVNĚ|ŠPATNĚ)$/.test(text)).map((text) => text.replace(/.*: /, ""));
+    return shown.map((text) => text.match(/: (SPRÁVNĚ|ŠPATNĚ)$/)?.[1]).filter(Boolean);
 }
 
 async function solveExercise(tab, number, separator, screenshots) {
@@ -125,7 +125,7 @@ async function solveExercise(tab, number, separator, screenshots) {
     shown = await texts(tab);
     assert.equal(verdicts(shown).length, rows, `exercise ${number}: one verdict per row`);
     assert.ok(!verdicts(shown).includes("ŠPATNĚ"), `exercise ${number} solved, yet: ${verdicts(shown)}`);
-    const results = exercisesRead[number].results.map((text) => text.replaceAll(",", separator));
+    const results = spoken[number].results.map((text) => text.replaceAll(",", separator));
     for (const text of results)
         assert.ok(shown.includes(text), `exercise ${number}: no "${text}" among ${JSON.stringify(shown)}`);
     const checked = (await readLayer(tab)).filter((node) => node.role === "checkbox" && String(node.checked) === "true");

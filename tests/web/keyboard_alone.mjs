@@ -47,17 +47,18 @@ async function waitForFocus(tab, name, description) {
     }
 }
 
-// Presses Tab until the control of that name (and description, if given)
-// has the focus, as a student listening to each stop does.
-async function tabTo(tab, name, description) {
+// Presses Tab until the control of that name, description and role (those
+// given) has the focus, as a student listening to each stop does.
+async function tabTo(tab, name, { description, role } = {}) {
     for (let presses = 0; presses < 60; ++presses) {
         const focused = await focusedControl(tab);
         assert.ok(focused, "the focus left the page's controls");
-        if (focused.name === name && (description === undefined || focused.description === description))
+        if ((name === undefined || focused.name === name) && (description === undefined || focused.description === description)
+            && (role === undefined || focused.role === role))
             return;
+        const before = await tab.evaluate(() => document.activeElement?.dataset?.widget);
         await tab.keyboard.press("Tab");
-        await tab.waitForFunction((before) => document.activeElement?.dataset?.widget !== before,
-                                  { timeout: 10000 }, await tab.evaluate(() => document.activeElement?.dataset?.widget));
+        await tab.waitForFunction((was) => document.activeElement?.dataset?.widget !== was, { timeout: 10000 }, before);
     }
     assert.fail(`Tab never reached "${name}"`);
 }
@@ -113,12 +114,16 @@ async function solve(tab, number, separator) {
     const sentences = results.map((sentence) => sentence.replaceAll(",", separator));
     const pageName = `Zadání ${number}`;
 
-    // The list: Tab into the radio group, the arrow keys to the statement.
-    await tabTo(tab, "Zadání 1");
-    await press(tab, "Space");
-    for (let i = 1; i < number; ++i)
+    // The list: Tab into the radio group, which it enters at the statement
+    // chosen last, and the arrow keys on to this one.
+    await tabTo(tab, undefined, { role: "radio" });
+    let chosen = Number((await focusedControl(tab)).name.replace("Zadání ", ""));
+    if (!(await tab.evaluate(() => document.activeElement.getAttribute("aria-checked") === "true")))
+        await press(tab, "Space");
+    for (; chosen !== number; chosen = chosen % 6 + 1)
         await press(tab, "ArrowDown");
     await waitForFocus(tab, pageName);
+    await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "true");
     const list = await checkTree(tab, "Zadání příkladů");
     assert.deepEqual(list.filter((node) => node.role === "radio" && String(node.checked) === "true").map((node) => node.name),
                      [pageName]);
@@ -141,7 +146,7 @@ async function solve(tab, number, separator) {
     // Each right box, reached with Tab and ticked with Space.
     const expected = [];
     for (const [name, row] of rightBoxes) {
-        await tabTo(tab, name, row);
+        await tabTo(tab, name, { description: row });
         await press(tab, "Space");
         expected.push(`${name} @ ${row}`);
         await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "true");
@@ -219,9 +224,9 @@ async function run(origin, language, separator) {
         for (const number of [1, 2, 3, 4, 5, 6])
             await solve(tab, number, separator);
 
-        await tabTo(tab, "Řešení příkladu");
-        await tabTo(tab, "Zadání 1");
-        await press(tab, "Space");
+        await tabTo(tab, "Zadání 6", { role: "radio" });
+        await press(tab, "ArrowDown");
+        await waitForFocus(tab, "Zadání 1");
         await tabTo(tab, "Řešení příkladu");
         await press(tab, "Enter");
         await expectPageChange(tab, "Form3", "Zadání 1");

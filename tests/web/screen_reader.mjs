@@ -17,9 +17,9 @@ export async function readLayer(tab) {
     const session = await tab.createCDPSession();
     try {
         const { nodes } = await session.send("Accessibility.getFullAXTree");
-        const { node: layerNode } = await session.send("DOM.describeNode", {
-            objectId: (await (await tab.$("#accessible-layer")).remoteObject()).objectId,
-        });
+        const { root } = await session.send("DOM.getDocument");
+        const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId, selector: "#accessible-layer" });
+        const { node: layerNode } = await session.send("DOM.describeNode", { nodeId });
         const byId = new Map(nodes.map((node) => [node.nodeId, node]));
         const layer = nodes.find((node) => node.backendDOMNodeId === layerNode.backendNodeId);
         const textOf = (node) => node.role?.value === "StaticText"
@@ -58,7 +58,8 @@ export async function focusedControl(tab) {
         if (!element || !document.getElementById("accessible-layer").contains(element) || !element.dataset.widget)
             return null;
         return { name: element.getAttribute("aria-label") ?? element.textContent,
-                 description: element.getAttribute("aria-description") ?? "" };
+                 description: element.getAttribute("aria-description") ?? "",
+                 role: element.getAttribute("role") ?? element.tagName.toLowerCase() };
     });
 }
 

@@ -157,7 +157,7 @@ void readThePages(const Automation &automation)
     std::vector<Control> form1 = controlsOf(automation, waitForPage(L"Form1"));
     expect(form1, Button, L"Konec");
     const Control toList = expect(form1, Button, L"Příklady k procvičení");
-    expect(form1, Image, L"Operační program Dubrenka");
+    expect(form1, Image, L"Logo Operačního programu Dubrenka");
     expect(form1, Text, L"Kapitola bezporuchovost");
     expect(form1, Text, L"Systém Valmora, verze 1.0, 2009");
     click(toList);
