@@ -4,7 +4,7 @@
 // each of the six exercises first wrong and then solved, and Konec.
 //
 // Qt draws the pages on a canvas; what they show is read from the browser's
-// accessibility tree, into which the program writes the page on screen for
+// accessibility tree, in which the program mirrors the page on screen for
 // screen readers. Screenshots of the pages are left in the build folder.
 //
 // Usage: node end_to_end.mjs BUILD-FOLDER
@@ -14,6 +14,7 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { launchBrowser, serve } from "./browser.mjs";
+import { readLayer } from "./screen_reader.mjs";
 
 const folder = path.resolve(process.argv[2]);
 
@@ -31,7 +32,6 @@ const exercises = {
 // What the results say under a decimal comma, as every screen reader hears
 // them (the file that the screen-reader tests share).
 const spoken = JSON.parse(fs.readFileSync(new URL("../spoken_exercises.json", import.meta.url), "utf8"));
-const results = Object.fromEntries(Object.entries(spoken).map(([number, { results }]) => [number, results]));
 
 async function messageText(tab) {
     return tab.$eval("#message-text", (element) => element.textContent);
@@ -74,21 +74,8 @@ async function checkLoading(origin) {
     }
 }
 
-// What the page on screen says, from the browser's accessibility tree.
-async function readScreen(tab) {
-    const tree = await tab.accessibility.snapshot({ interestingOnly: false });
-    const found = [];
-    (function walk(node) {
-        if (["StaticText", "button", "checkbox", "radio", "image", "textbox"].includes(node.role) && node.name)
-            found.push({ role: node.role, name: node.name, checked: node.checked });
-        for (const child of node.children ?? [])
-            walk(child);
-    })(tree);
-    return found;
-}
-
 async function texts(tab) {
-    return (await readScreen(tab)).filter((node) => node.role === "StaticText").map((node) => node.name);
+    return (await readLayer(tab)).filter((node) => node.role === "paragraph").map((node) => node.name);
 }
 
 // The canvases that Qt shows, one for each page on screen (in Qt's shadow
@@ -126,7 +113,7 @@ async function solveExercise(tab, number, separator, screenshots) {
     await waitForPage(tab, `Form${number + 2}`);
 
     await click(tab, exercise.page, exercise.check);
-    await tab.waitForFunction(() => document.getElementById("screen-reader").textContent.includes("ŠPATNĚ"));
+    await tab.waitForFunction(() => document.getElementById("accessible-layer").innerText.includes("ŠPATNĚ"));
     let shown = await texts(tab);
     assert.deepEqual(verdicts(shown), Array(rows).fill("ŠPATNĚ"), `exercise ${number}, nothing ticked`);
     assert.ok(!shown.includes("Výsledky"), `exercise ${number}: results shown for a wrong solution`);
@@ -134,17 +121,18 @@ async function solveExercise(tab, number, separator, screenshots) {
     for (const box of exercise.rightBoxes)
         await click(tab, exercise.page, box);
     await click(tab, exercise.page, exercise.check);
-    await tab.waitForFunction(() => document.getElementById("screen-reader").textContent.includes("Výsledky"));
+    await tab.waitForFunction(() => document.getElementById("accessible-layer").innerText.includes("Výsledky"));
     shown = await texts(tab);
     assert.equal(verdicts(shown).length, rows, `exercise ${number}: one verdict per row`);
     assert.ok(!verdicts(shown).includes("ŠPATNĚ"), `exercise ${number} solved, yet: ${verdicts(shown)}`);
-    for (const text of results[number])
-        assert.ok(shown.includes(text.replaceAll(",", separator)), `exercise ${number}: no "${text.replaceAll(",", separator)}" among ${JSON.stringify(shown)}`);
-    const checked = (await readScreen(tab)).filter((node) => node.role === "checkbox" && node.checked === true);
+    const results = spoken[number].results.map((text) => text.replaceAll(",", separator));
+    for (const text of results)
+        assert.ok(shown.includes(text), `exercise ${number}: no "${text}" among ${JSON.stringify(shown)}`);
+    const checked = (await readLayer(tab)).filter((node) => node.role === "checkbox" && String(node.checked) === "true");
     assert.equal(checked.length, rows, `exercise ${number}: the ticks the screen reader sees`);
     if (screenshots)
         await tab.screenshot({ path: path.join(folder, `web-Form${number + 2}-solved.png`) });
-    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results[number].map((t) => t.replaceAll(",", separator)).join(" | ")}`);
+    console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results.join(" | ")}`);
 
     await click(tab, exercise.page, exercise.toList);
     await waitForPage(tab, "Form2");
@@ -165,15 +153,15 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         assert.equal(others.length, 0, "one page on screen");
         assert.deepEqual(canvas.place, mainPage.page, "the main page's place");
         assert.deepEqual(canvas.pixels, canvas.size.map((length) => length * pixelRatio), "pixels of the page");
-        const main = await readScreen(tab);
+        const main = await readLayer(tab);
         assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
-        assert.ok(main.some((node) => node.role === "image" && node.name === "Logo Operačního programu Dubrenka"));
+        assert.ok(main.some((node) => ["image", "img"].includes(node.role) && node.name === "Logo Operačního programu Dubrenka"));
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-Form1.png") });
 
         await click(tab, mainPage.page, mainPage.toList);
         await waitForPage(tab, "Form2");
-        assert.ok((await readScreen(tab)).some((node) => node.role === "radio" && node.name === "Zadání 6"));
+        assert.ok((await readLayer(tab)).some((node) => node.role === "radio" && node.name === "Zadání 6"));
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-Form2.png") });
         for (const number of [1, 2, 3, 4, 5, 6])

@@ -17,9 +17,13 @@
         message.hidden = false;
     }
 
+    // The program's pages and their elements for screen readers go; the
+    // focus goes to the way to start again.
     function stop(text) {
         screen.hidden = true;
+        document.getElementById("accessible-layer").hidden = true;
         say(text, { offerRestart: true });
+        restart.focus();
     }
 
     function hasWebGL() {
