@@ -140,6 +140,16 @@ RESULTS = [
 ]
 
 
+def where_am_i(keys, orca, *phrases):
+    """Asks Orca what has the focus (KP_Enter) and checks what it says. The
+    focus is asked for rather than waited for: a newer Orca that learns of a
+    key press after the program has already moved the focus takes the new
+    focus in silently."""
+    orca.rest()
+    keys.press("KP_Enter")
+    orca.says(*phrases)
+
+
 def main(program, log):
     orca = Orca(log)
     orca.says("Čtečka obrazovky zapnuta")
@@ -148,39 +158,38 @@ def main(program, log):
     try:
         orca.says("Hlavní stránka rám")
         keys.press("Tab")
-        orca.says("Příklady k procvičení tlačítko")
+        where_am_i(keys, orca, "Příklady k procvičení", "tlačítko")
         keys.press("space")
         orca.says("Zadání příkladů rám")
         keys.press("Tab", 8)
-        orca.says("Zadání 1", "rádiové tlačítko")
+        where_am_i(keys, orca, "Zadání 1", "rádiové tlačítko")
         keys.press("space")
         keys.press("Tab", 3)
-        orca.says("Řešení příkladu tlačítko")
+        where_am_i(keys, orca, "Řešení příkladu", "tlačítko")
         keys.press("Return")
-        orca.says("Zadání 1 rám", "Zpět na hlavní stránku tlačítko")
+        orca.says("Zadání 1 rám")
 
         # Button2, Memo1, then the boxes of the first row.
         keys.press("Tab", 3)
-        orca.says("lambda, intenzita poruch zaškrtávací políčko nezaškrtnuto", "1000 hodin")
+        where_am_i(keys, orca, "lambda, intenzita poruch", "zaškrtávací políčko", "nezaškrtnuto", "1000 hodin")
         keys.press("Tab")
-        orca.says("t, čas zaškrtávací políčko nezaškrtnuto", "1000 hodin")
+        where_am_i(keys, orca, "t, čas", "zaškrtávací políčko", "nezaškrtnuto", "1000 hodin")
         keys.press("space")
         orca.says("zaškrtnuto")
         # Ticking the first box clears the second, and the reader knows it.
         keys.press("Shift_L+Tab")
-        orca.says("lambda, intenzita poruch zaškrtávací políčko nezaškrtnuto")
         keys.press("space")
         orca.says("zaškrtnuto")
         keys.press("Tab")
-        orca.says("t, čas zaškrtávací políčko nezaškrtnuto")
+        where_am_i(keys, orca, "t, čas", "zaškrtávací políčko", "nezaškrtnuto")
         keys.press("space")
         orca.says("zaškrtnuto")
 
         # CheckBox3 … CheckBox30, then the check button.
         keys.press("Tab", 29)
-        orca.says("Kontrola řešení příkladu tlačítko")
+        where_am_i(keys, orca, "Kontrola řešení příkladu", "tlačítko")
         keys.press("Return")
-        orca.says("oznámení Správně 1 řádek, špatně 5.")
+        orca.says("oznámení", "Správně 1 řádek, špatně 5.")
         contains_in_order(review_page(keys, orca), "1000 hodin: SPRÁVNĚ", "0,01: ŠPATNĚ", "3. krok: ŠPATNĚ")
 
         # Button1, Button2, Memo1, CheckBox1 … CheckBox10, and so on.
@@ -189,10 +198,10 @@ def main(program, log):
             keys.press("space")
             orca.says("zaškrtnuto")
         keys.press("Tab", 3)
-        orca.says("Kontrola řešení příkladu tlačítko")
+        where_am_i(keys, orca, "Kontrola řešení příkladu", "tlačítko")
         keys.press("Return")
-        summary = "oznámení Správně všech 6 řádků. Výsledky: " + " ".join(RESULTS)
-        orca.says("Zpět na hlavní stránku tlačítko", summary)
+        # The results, and nothing after them that would cut them short.
+        orca.says("oznámení", "Správně všech 6 řádků. Výsledky: " + " ".join(RESULTS))
         after = orca.rest()
         assert not after, f"something cut the results short: {after}"
         contains_in_order(review_page(keys, orca), "1000 hodin: SPRÁVNĚ", "3. krok: SPRÁVNĚ", "Výsledky", *RESULTS)
