@@ -24,6 +24,13 @@ if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
     exit 0
 fi
+# The built Qt names its tool-chain file for good: one of the clone's own is
+# copied into the cache entry, since the clone that builds it may go.
+if [[ "$qt_toolchain" == "$(dirname "$here")"/* ]]; then
+    mkdir -p "$prefix"
+    cp "$qt_toolchain" "$prefix/toolchain.cmake"
+    qt_toolchain="$prefix/toolchain.cmake"
+fi
 
 build="$prefix.build"
 mkdir -p "$build"
