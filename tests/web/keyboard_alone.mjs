@@ -6,7 +6,8 @@
 //   - on every page, each control is focusable, has its name, role and
 //     state, and the controls come in reading order;
 //   - the focus stays on those elements, never on the canvas; Tab follows
-//     the page's tab chain, Space ticks, Enter presses;
+//     the page's tab chain, Space ticks, Enter presses; the focused
+//     element's widget shows Qt's focus frame on the canvas;
 //   - a tick changes its element's state and nothing else, and adds nothing
 //     to a live region; a check adds one summary; a page change its name;
 //   - boxes clicked on the canvas with the mouse reach the tree, and take
@@ -181,6 +182,24 @@ async function solve(tab, number, separator) {
     await expectPageChange(tab, "Form2", "Zadání příkladů");
 }
 
+// The first box of exercise 1, whose page stands at (50, 144), and the
+// box's surroundings on the canvas.
+const firstBox = { middle: [50 + 128 + 8, 144 + 136 + 8], around: { x: 50 + 128 - 3, y: 144 + 136 - 3, width: 23, height: 23 } };
+
+// A box's element that takes the focus gives its box Qt's focus, whose
+// frame shows on the canvas.
+async function focusFrameShows(tab) {
+    await tabTo(tab, "lambda, intenzita poruch", { description: "1000 hodin" });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const focused = await tab.screenshot({ clip: firstBox.around });
+    await press(tab, "Tab");
+    await waitForFocus(tab, "t, čas");
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const left = await tab.screenshot({ clip: firstBox.around });
+    assert.ok(!Buffer.from(focused).equals(Buffer.from(left)), "no focus frame on the canvas");
+    console.log("ok - a box focused through its element shows Qt's focus frame on the canvas");
+}
+
 // Boxes clicked with the mouse on the canvas: the tree shows their states,
 // and the clicked box's element takes the document's focus.
 async function clickOnTheCanvas(tab) {
@@ -188,8 +207,7 @@ async function clickOnTheCanvas(tab) {
         const page = [...document.querySelectorAll("#accessible-layer .page")].find((section) => !section.hidden);
         return page.querySelector('[role="checkbox"]').getAttribute("aria-label");
     });
-    // The middle of CheckBox1 of exercise 1, whose page stands at (50, 144).
-    const [left, top] = [50 + 128 + 8, 144 + 136 + 8];
+    const [left, top] = firstBox.middle;
     await tab.mouse.click(left, top);
     await waitForFocus(tab, box);
     const tree = await readLayer(tab);
@@ -230,6 +248,7 @@ async function run(origin, language, separator) {
         await tabTo(tab, "Řešení příkladu");
         await press(tab, "Enter");
         await expectPageChange(tab, "Form3", "Zadání 1");
+        await focusFrameShows(tab);
         await clickOnTheCanvas(tab);
 
         await tabTo(tab, "Zpět na hlavní stránku");
