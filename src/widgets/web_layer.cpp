@@ -196,11 +196,15 @@ public:
             act(*mirror);
     }
 
+    // The focus came from the keyboard's side of the page, a screen reader
+    // or Tab, so the canvas shows the frame that keyboard focus has.
     void focused(int id)
     {
         const Mirror *mirror = mirrorOf(id);
-        if (mirror && QApplication::focusWidget() != mirror->widget)
-            mirror->widget->setFocus(Qt::TabFocusReason);
+        if (!mirror || QApplication::focusWidget() == mirror->widget)
+            return;
+        mirror->widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        mirror->widget->setFocus(Qt::TabFocusReason);
     }
 
     // The element of Qt's focus widget takes the document's focus, after
