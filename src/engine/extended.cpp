@@ -193,8 +193,6 @@ public:
         return std::strong_ordering::equal;
     }
 
-    friend bool operator==(const Natural &, const Natural &) = default;
-
     struct Division;
     // Long division, one bit of the quotient at a time; the divisor must
     // not be zero.
