@@ -38,11 +38,12 @@ windows)
     qt_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/mingw-w64-x86_64.cmake"
     qt_compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n1)"
     # No OpenGL and no tablets (Debian's source has no wintab). The program
-    # draws its text with FreeType, so neither Direct2D nor DirectWrite is
-    # needed; Qt builds DirectWrite's font loader only with Direct2D, and
-    # does not compile the one without the other.
+    # draws its text with FreeType, so neither the Direct2D platform nor the
+    # DirectWrite 3 font database is needed; the latter links only with the
+    # former. DirectWrite itself stays: the GDI font database does not
+    # compile without it.
     qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent
-                 -no-feature-direct2d -no-feature-directwrite)
+                 -no-feature-direct2d -no-feature-directwrite3)
     ;;
 web)
     qt_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
