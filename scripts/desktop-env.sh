@@ -5,8 +5,9 @@
 # enough for every page.
 xvfb_run=(xvfb-run -a -s "-noreset -screen 0 1280x1024x24")
 
-# Quiet Wine, and no prompts to download Mono or Gecko.
-export WINEDEBUG=-all
+# Quiet Wine unless a caller asks for a trace, and no prompts to download
+# Mono or Gecko.
+export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Makes the Wine prefix that WINEPREFIX names, unless it is made already.
