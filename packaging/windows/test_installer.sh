@@ -115,7 +115,14 @@ all_installed() {
         [[ -s "$instdir/$file" ]] || return 1
     done
 }
-installation_state() { sha256sum "$instdir"/* | sort; }
+# Every file's content and inode, and the change time that a rewrite with
+# the same content moves; Wine's refused deletion of the running program
+# moves that time of the program file too, so it is left out there.
+installation_state() {
+    sha256sum "$instdir"/* | sort
+    stat -c '%n %i' "$instdir"/* | sort
+    stat -c '%n %z' "$instdir"/* | grep -v '/tarsilo\.exe ' | sort
+}
 
 # Starts the program in the folder $1 held suspended: its file is in use,
 # and it holds no mutex yet. It stays so until release_program.
@@ -209,14 +216,14 @@ for _ in $(seq 240); do
     sleep 0.25
 done
 check "the installed program starts and shows Form1" test -n "$window"
-before="$(sha256sum "$instdir"/* | sort)"
+before="$(installation_state)"
 
 status="$(exit_code "$setup" /S)"
 check "installing over the running program exits with 2 (got $status)" test "$status" -eq 2
 # The uninstaller kept in place (_?=) reports its own exit code.
 status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
 check "uninstalling the running program exits with 2 (got $status)" test "$status" -eq 2
-check "neither changed a file" test "$(sha256sum "$instdir"/* | sort)" == "$before"
+check "neither changed a file" test "$(installation_state)" == "$before"
 check "the shortcut stayed" test -s "$shortcut"
 check "the uninstall entry stayed" diff -q "$reg" <(export_key)
 
