@@ -146,6 +146,21 @@ release_program() {
     wait_all
 }
 
+# Neither an installation over the installation nor its uninstallation
+# touches anything while $1 runs, and both end with exit code 2. Keeps the
+# installation's state in $before.
+stopped_by() {
+    before="$(installation_state)"
+    status="$(exit_code "$setup" /S)"
+    check "installing over $1 exits with 2 (got $status)" test "$status" -eq 2
+    # The uninstaller kept in place (_?=) reports its own exit code.
+    status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
+    check "uninstalling $1 exits with 2 (got $status)" test "$status" -eq 2
+    check "neither changed a file" test "$(installation_state)" == "$before"
+    check "the shortcut stayed" test -s "$shortcut"
+    check "the uninstall entry stayed" diff -q "$reg" <(export_key)
+}
+
 echo "# Wine prefix $prefix"
 if ! make_wine_prefix; then
     echo "FAIL - wineboot -i could not make the prefix"
@@ -216,16 +231,7 @@ for _ in $(seq 240); do
     sleep 0.25
 done
 check "the installed program starts and shows Form1" test -n "$window"
-before="$(installation_state)"
-
-status="$(exit_code "$setup" /S)"
-check "installing over the running program exits with 2 (got $status)" test "$status" -eq 2
-# The uninstaller kept in place (_?=) reports its own exit code.
-status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
-check "uninstalling the running program exits with 2 (got $status)" test "$status" -eq 2
-check "neither changed a file" test "$(installation_state)" == "$before"
-check "the shortcut stayed" test -s "$shortcut"
-check "the uninstall entry stayed" diff -q "$reg" <(export_key)
+stopped_by "the running program"
 
 if [[ -n "$window" ]]; then
     # Konec has the focus at start.
@@ -242,15 +248,8 @@ wait_all
 # --- A program started just after the check ------------------------------------
 # It has not yet taken its mutex, so the check at the start lets the setup
 # program and the uninstaller on; its file must stop them all the same.
-before="$(installation_state)"
 check "the program is held before it marks itself running" hold_program "$instdir"
-status="$(exit_code "$setup" /S)"
-check "installing over the program just started exits with 2 (got $status)" test "$status" -eq 2
-status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
-check "uninstalling the program just started exits with 2 (got $status)" test "$status" -eq 2
-check "neither changed a file" test "$(installation_state)" == "$before"
-check "the shortcut stayed" test -s "$shortcut"
-check "the uninstall entry stayed" diff -q "$reg" <(export_key)
+stopped_by "the program just started"
 release_program
 
 # --- Installing into another folder --------------------------------------------
