@@ -40,5 +40,6 @@ makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -D
     -DLICENSE_FILE="$root/LICENSE" -DNOTICES_FILE="$root/THIRD-PARTY-NOTICES.md" \
     -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
     "$root/packaging/windows/installer.nsi"
-"${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env"
+"${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env" \
+    "$build/tests/start_suspended.exe"
 echo "Windows edition: $zip_file, $setup"

@@ -23,8 +23,10 @@
 ; argument to keep it in place, which leaves Uninstall.exe itself behind).
 ; While the program runs, neither replaces nor removes anything: the
 ; interactive one says so and offers to try again, the silent one ends with
-; exit code 2. A folder under Program Files is refused (exit code 3 when
-; silent): an installation for the current user cannot write there.
+; exit code 2. An installation into another folder than the previous one
+; removes the previous one. A folder under Program Files is refused (exit
+; code 3 when silent): an installation for the current user cannot write
+; there.
 
 !macro REQUIRE_DEFINE NAME
   !ifndef ${NAME}
@@ -113,6 +115,15 @@ VIAddVersionKey /LANG=${LANG_CZECH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_CZECH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_CZECH} "LegalCopyright" "GPL-3.0-or-later"
 
+; Says that the program runs and offers to try again; when silent, or when
+; the student cancels, ends with exit code 2.
+!macro RETRY_OR_QUIT
+  ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Program ${PRODUCT} je spuštěný. Zavřete ho a zvolte Opakovat." /SD IDCANCEL IDRETRY`
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+!macroend
+
 ; The program holds a mutex named by its id while it runs. Waits until the
 ; student has closed it, or ends the installer or uninstaller untouched.
 !macro WAIT_UNTIL_CLOSED
@@ -122,11 +133,33 @@ VIAddVersionKey /LANG=${LANG_CZECH} "LegalCopyright" "GPL-3.0-or-later"
       ${ExitDo}
     ${EndIf}
     System::Call 'kernel32::CloseHandle(p r0)'
-    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Program ${PRODUCT} je spuštěný. Zavřete ho a zvolte Opakovat." /SD IDCANCEL IDRETRY`
-      SetErrorLevel 2
-      Quit
-    ${EndIf}
+    !insertmacro RETRY_OR_QUIT
   ${Loop}
+!macroend
+
+; Deletes the program file of the installation in FOLDER, if it has one.
+; A program started after the check above, which holds no mutex yet, still
+; holds its file, and Windows refuses to delete a running program: then
+; nothing else has been touched, and the installer or uninstaller waits or
+; ends as above. Once the file is gone, nothing can start from the folder
+; until the new file is written.
+!macro RELEASE_PROGRAM_FILE FOLDER
+  ${Do}
+    Delete "${FOLDER}\tarsilo.exe"
+    ${IfNot} ${FileExists} "${FOLDER}\tarsilo.exe"
+      ${ExitDo}
+    ${EndIf}
+    !insertmacro RETRY_OR_QUIT
+  ${Loop}
+!macroend
+
+; Every file of an installation but its program, and the folder if that
+; leaves it empty: whatever the user put there stays.
+!macro REMOVE_INSTALLED_FILES FOLDER
+  Delete "${FOLDER}\LICENSE.txt"
+  Delete "${FOLDER}\THIRD-PARTY-NOTICES.txt"
+  Delete "${FOLDER}\Uninstall.exe"
+  RMDir "${FOLDER}"
 !macroend
 
 ; $0 is 1 when $INSTDIR lies in the folder $1.
@@ -163,9 +196,13 @@ Function CheckFolderOnLeave
   ${EndIf}
 FunctionEnd
 
+; Where the installation that is registered now lies, if there is one.
+Var PreviousFolder
+
 Function .onInit
   SetShellVarContext current
   !insertmacro WAIT_UNTIL_CLOSED
+  ReadRegStr $PreviousFolder HKCU "${UNINSTALL_KEY}" "InstallLocation"
 FunctionEnd
 
 Function un.onInit
@@ -179,6 +216,16 @@ Section "Tarsilo"
   ${If} $0 == 1
     SetErrorLevel 3
     Quit
+  ${EndIf}
+
+  ; The chosen folder first: if it is not the previous installation's, a
+  ; program that stops the installation there leaves the registered
+  ; installation whole.
+  !insertmacro RELEASE_PROGRAM_FILE "$INSTDIR"
+  ${If} $PreviousFolder != ""
+  ${AndIf} $PreviousFolder != $INSTDIR
+    !insertmacro RELEASE_PROGRAM_FILE "$PreviousFolder"
+    !insertmacro REMOVE_INSTALLED_FILES "$PreviousFolder"
   ${EndIf}
 
   SetOutPath "$INSTDIR"
@@ -207,19 +254,10 @@ Section "Tarsilo"
 SectionEnd
 
 Section "Uninstall"
-  Delete "$INSTDIR\tarsilo.exe"
   ; A program started after the check holds its file: then nothing else is
   ; removed, and the installation stays whole and listed.
-  ${If} ${FileExists} "$INSTDIR\tarsilo.exe"
-    MessageBox MB_OK|MB_ICONEXCLAMATION "Program ${PRODUCT} je spuštěný, proto nebyl odinstalován. Zavřete ho a odinstalujte ho znovu." /SD IDOK
-    SetErrorLevel 2
-    Quit
-  ${EndIf}
+  !insertmacro RELEASE_PROGRAM_FILE "$INSTDIR"
   Delete "${SHORTCUT}"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
-  Delete "$INSTDIR\Uninstall.exe"
-  ; Only if empty: whatever the user put there stays.
-  RMDir "$INSTDIR"
+  !insertmacro REMOVE_INSTALLED_FILES "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

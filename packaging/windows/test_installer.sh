@@ -6,21 +6,27 @@
 #   - installs again over the installation;
 #   - with the program running, neither an installation over it nor an
 #     uninstallation touches anything, and both say so by their exit code;
+#   - so too with a program started but not yet marked running, as one
+#     started just after their check would be;
+#   - an installation into another folder removes the previous one, and
+#     stops untouched while a program runs from it;
 #   - refuses a folder under Program Files;
 #   - uninstalls with the registered command and checks that all is gone.
 #
-# Usage: packaging/windows/test_installer.sh SETUP.exe PRODUCT.env
-# (PRODUCT.env is the build's product.env). Needs Debian's wine, wine64 and
+# Usage: packaging/windows/test_installer.sh SETUP.exe PRODUCT.env START_SUSPENDED.exe
+# (PRODUCT.env is the build's product.env; START_SUSPENDED.exe is the
+# Windows build's tests/start_suspended.exe). Needs Debian's wine, wine64 and
 # xdotool, and an X server for the program (scripts/windows.sh runs it on
 # one). Exit status 0 only when every check holds.
 set -euo pipefail
 
-if [[ $# -ne 2 || ! -f "$1" || ! -f "$2" ]]; then
-    echo "usage: $0 SETUP.exe PRODUCT.env" >&2
+if [[ $# -ne 3 || ! -f "$1" || ! -f "$2" || ! -f "$3" ]]; then
+    echo "usage: $0 SETUP.exe PRODUCT.env START_SUSPENDED.exe" >&2
     exit 2
 fi
 setup="$(realpath "$1")"
 source "$2"
+start_suspended="$(realpath "$3")"
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$APP_ID"
 
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/tarsilo-wine.XXXXXX")"
@@ -109,6 +115,51 @@ all_installed() {
         [[ -s "$instdir/$file" ]] || return 1
     done
 }
+# Every file's content and inode, and the change time that a rewrite with
+# the same content moves; Wine's refused deletion of the running program
+# moves that time of the program file too, so it is left out there.
+installation_state() {
+    sha256sum "$instdir"/* | sort
+    stat -c '%n %i' "$instdir"/* | sort
+    stat -c '%n %z' "$instdir"/* | grep -v '/tarsilo\.exe ' | sort
+}
+
+# Starts the program in the folder $1 held suspended: its file is in use,
+# and it holds no mutex yet. It stays so until release_program.
+hold_program() {
+    local fifo="$prefix/hold" said="$prefix/held"
+    rm -f "$fifo" "$said"
+    mkfifo "$fifo"
+    wine "$start_suspended" "$(winepath -w "$1/tarsilo.exe")" <"$fifo" >"$said" 2>/dev/null &
+    held=$!
+    exec {hold}>"$fifo"
+    for _ in $(seq 240); do
+        grep -q suspended "$said" && return 0
+        kill -0 "$held" 2>/dev/null || return 1
+        sleep 0.25
+    done
+    return 1
+}
+release_program() {
+    exec {hold}>&-
+    wait "$held" || true
+    wait_all
+}
+
+# Neither an installation over the installation nor its uninstallation
+# touches anything while $1 runs, and both end with exit code 2. Keeps the
+# installation's state in $before.
+stopped_by() {
+    before="$(installation_state)"
+    status="$(exit_code "$setup" /S)"
+    check "installing over $1 exits with 2 (got $status)" test "$status" -eq 2
+    # The uninstaller kept in place (_?=) reports its own exit code.
+    status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
+    check "uninstalling $1 exits with 2 (got $status)" test "$status" -eq 2
+    check "neither changed a file" test "$(installation_state)" == "$before"
+    check "the shortcut stayed" test -s "$shortcut"
+    check "the uninstall entry stayed" diff -q "$reg" <(export_key)
+}
 
 echo "# Wine prefix $prefix"
 if ! make_wine_prefix; then
@@ -180,16 +231,7 @@ for _ in $(seq 240); do
     sleep 0.25
 done
 check "the installed program starts and shows Form1" test -n "$window"
-before="$(sha256sum "$instdir"/* | sort)"
-
-status="$(exit_code "$setup" /S)"
-check "installing over the running program exits with 2 (got $status)" test "$status" -eq 2
-# The uninstaller kept in place (_?=) reports its own exit code.
-status="$(exit_code "$instdir/Uninstall.exe" /S "_?=$windir")"
-check "uninstalling the running program exits with 2 (got $status)" test "$status" -eq 2
-check "neither changed a file" test "$(sha256sum "$instdir"/* | sort)" == "$before"
-check "the shortcut stayed" test -s "$shortcut"
-check "the uninstall entry stayed" diff -q "$reg" <(export_key)
+stopped_by "the running program"
 
 if [[ -n "$window" ]]; then
     # Konec has the focus at start.
@@ -203,9 +245,42 @@ done
 check "the program ends on Konec" test "$ended" -eq 1
 wait_all
 
-# --- A folder under Program Files --------------------------------------------
+# --- A program started just after the check ------------------------------------
+# It has not yet taken its mutex, so the check at the start lets the setup
+# program and the uninstaller on; its file must stop them all the same.
+check "the program is held before it marks itself running" hold_program "$instdir"
+stopped_by "the program just started"
+release_program
+
+# --- Installing into another folder --------------------------------------------
 # NSIS takes /D= only unquoted, so cmd passes the line on as it is written.
-status="$(exit_code cmd /c "$(winepath -w "$setup") /S /D=C:\\Program Files\\$VENDOR")"
+install_into() { exit_code cmd /c "$(winepath -w "$setup") /S /D=$1"; }
+other="$home/Programy/$VENDOR"
+other_windir="C:\\users\\$(basename "$home")\\Programy\\$VENDOR"
+
+check "the program is held before it marks itself running" hold_program "$instdir"
+status="$(install_into "$other_windir")"
+check "installing elsewhere while it runs from the installation exits with 2 (got $status)" test "$status" -eq 2
+check "nothing was written to the other folder" test ! -e "$other"
+check "the installation stayed whole" test "$(installation_state)" == "$before"
+check "its uninstall entry stayed" diff -q "$reg" <(export_key)
+release_program
+
+previous="$instdir"
+status="$(install_into "$other_windir")"
+wait_all
+check "installing into another folder exits with 0 (got $status)" test "$status" -eq 0
+instdir="$other"
+check "every file is in the other folder" all_installed
+check "the previous folder is gone" test ! -e "$previous"
+export_key > "$reg"
+check "InstallLocation is the other folder" reg_string InstallLocation "$other_windir" "$reg"
+check "UninstallString is the other folder's uninstaller" \
+    reg_string UninstallString "\"$other_windir\\Uninstall.exe\"" "$reg"
+check "the shortcut starts the other folder's program" links_to "$shortcut" "$other_windir\\tarsilo.exe"
+
+# --- A folder under Program Files --------------------------------------------
+status="$(install_into "C:\\Program Files\\$VENDOR")"
 wait_all
 check "a folder under Program Files is refused with 3 (got $status)" test "$status" -eq 3
 check "nothing was written there" test ! -e "$prefix/drive_c/Program Files/$VENDOR"

@@ -1,7 +1,8 @@
 // The web edition in Debian's headless Chromium, served from 127.0.0.1 as
-// any web server serves it, driven with mouse clicks at the pages' design
-// positions, under a Czech and an English browser: the main page, the list,
-// each of the six exercises first wrong and then solved, and Konec.
+// any web server serves it, driven with mouse clicks where the build's
+// page_geometry tool reports the controls, under a Czech and an English
+// browser: the main page, the list, each of the six exercises first wrong
+// and then solved, and Konec.
 //
 // Qt draws the pages on a canvas; what they show is read from the browser's
 // accessibility tree, in which the program mirrors the page on screen for
@@ -14,21 +15,22 @@ import fs from "node:fs";
 import path from "node:path";
 
 import { launchBrowser, serve } from "./browser.mjs";
+import { middle, pageGeometry } from "./page_geometry.mjs";
 import { readLayer } from "./screen_reader.mjs";
 
 const folder = path.resolve(process.argv[2]);
 
-// Where each page stands and where its controls are, as the pages lay them out.
-const mainPage = { page: [175, 144], toList: [332, 184], konec: [332, 260] };
-const list = { page: [231, 119], radios: [64, 128, 184, 248, 296, 352].map((y) => [24, y]), toMain: [296, 436], launch: [456, 436] };
-const exercises = {
-    1: { page: [50, 144], rightBoxes: [[200, 144], [408, 160], [272, 176], [216, 256], [208, 336], [376, 416]], check: [532, 504], toList: [680, 504] },
-    2: { page: [75, 151], rightBoxes: [[272, 120], [200, 136], [408, 216], [312, 296]], check: [532, 400], toList: [680, 400] },
-    3: { page: [52, 145], rightBoxes: [[408, 144], [328, 232], [592, 312], [40, 392]], check: [532, 480], toList: [680, 480] },
-    4: { page: [106, 165], rightBoxes: [[272, 144], [200, 160], [520, 256], [312, 336]], check: [532, 440], toList: [680, 440] },
-    5: { page: [49, 146], rightBoxes: [[344, 144], [136, 160], [512, 240], [200, 320]], check: [532, 408], toList: [680, 408] },
-    6: { page: [50, 149], rightBoxes: [[136, 128], [408, 144], [216, 240], [48, 320], [216, 400]], check: [532, 488], toList: [680, 488] },
+// The right box of each row of every exercise, value rows first.
+const rightBoxes = {
+    1: [2, 10, 13, 17, 22, 28],
+    2: [3, 7, 18, 23],
+    3: [5, 18, 25, 26],
+    4: [3, 7, 19, 23],
+    5: [4, 6, 19, 22],
+    6: [1, 10, 17, 21, 27],
 };
+// Where the pages stand and their controls lie.
+const geometry = await pageGeometry(folder);
 // What the results say under a decimal comma, as every screen reader hears
 // them (the file that the screen-reader tests share).
 const spoken = JSON.parse(fs.readFileSync(new URL("../spoken_exercises.json", import.meta.url), "utf8"));
@@ -96,8 +98,9 @@ async function waitForPage(tab, caption) {
     await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
 }
 
-async function click(tab, [pageLeft, pageTop], [x, y]) {
-    await tab.mouse.click(pageLeft + x, pageTop + y);
+// Clicks the middle of a page's control.
+async function click(tab, page, control) {
+    await tab.mouse.click(...middle(geometry, page, control));
 }
 
 // The verdicts of the rows, each read as "ROW: VERDICT".
@@ -106,21 +109,21 @@ function verdicts(shown) {
 }
 
 async function solveExercise(tab, number, separator, screenshots) {
-    const exercise = exercises[number];
-    const rows = exercise.rightBoxes.length;
-    await click(tab, list.page, list.radios[number - 1]);
-    await click(tab, list.page, list.launch);
-    await waitForPage(tab, `Form${number + 2}`);
+    const page = `Form${number + 2}`;
+    const rows = rightBoxes[number].length;
+    await click(tab, "Form2", `RadioButton${number}`);
+    await click(tab, "Form2", "Button2");
+    await waitForPage(tab, page);
 
-    await click(tab, exercise.page, exercise.check);
+    await click(tab, page, "Button3");
     await tab.waitForFunction(() => document.getElementById("accessible-layer").innerText.includes("ŠPATNĚ"));
     let shown = await texts(tab);
     assert.deepEqual(verdicts(shown), Array(rows).fill("ŠPATNĚ"), `exercise ${number}, nothing ticked`);
     assert.ok(!shown.includes("Výsledky"), `exercise ${number}: results shown for a wrong solution`);
 
-    for (const box of exercise.rightBoxes)
-        await click(tab, exercise.page, box);
-    await click(tab, exercise.page, exercise.check);
+    for (const box of rightBoxes[number])
+        await click(tab, page, `CheckBox${box}`);
+    await click(tab, page, "Button3");
     await tab.waitForFunction(() => document.getElementById("accessible-layer").innerText.includes("Výsledky"));
     shown = await texts(tab);
     assert.equal(verdicts(shown).length, rows, `exercise ${number}: one verdict per row`);
@@ -134,7 +137,7 @@ async function solveExercise(tab, number, separator, screenshots) {
         await tab.screenshot({ path: path.join(folder, `web-Form${number + 2}-solved.png`) });
     console.log(`ok - exercise ${number}: ${rows} rows wrong, then right, results ${results.join(" | ")}`);
 
-    await click(tab, exercise.page, exercise.toList);
+    await click(tab, page, "Button2");
     await waitForPage(tab, "Form2");
 }
 
@@ -151,7 +154,8 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         // resolution, not stretched.
         const [canvas, ...others] = await canvasesOnScreen(tab);
         assert.equal(others.length, 0, "one page on screen");
-        assert.deepEqual(canvas.place, mainPage.page, "the main page's place");
+        assert.deepEqual(canvas.place, geometry.Form1.place, "the main page's place");
+        assert.deepEqual(canvas.size, geometry.Form1.size, "the main page's size");
         assert.deepEqual(canvas.pixels, canvas.size.map((length) => length * pixelRatio), "pixels of the page");
         const main = await readLayer(tab);
         assert.ok(main.some((node) => node.role === "button" && node.name === "Příklady k procvičení"));
@@ -159,7 +163,7 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-Form1.png") });
 
-        await click(tab, mainPage.page, mainPage.toList);
+        await click(tab, "Form1", "Button2");
         await waitForPage(tab, "Form2");
         assert.ok((await readLayer(tab)).some((node) => node.role === "radio" && node.name === "Zadání 6"));
         if (screenshots)
@@ -167,9 +171,9 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         for (const number of [1, 2, 3, 4, 5, 6])
             await solveExercise(tab, number, separator, screenshots);
 
-        await click(tab, list.page, list.toMain);
+        await click(tab, "Form2", "Button1");
         await waitForPage(tab, "Form1");
-        await click(tab, mainPage.page, mainPage.konec);
+        await click(tab, "Form1", "Button1");
         await tab.waitForFunction(() => document.getElementById("message-text").textContent === "Program byl ukončen.");
         assert.ok(await tab.$eval("#restart", (button) => !button.hidden), "Konec offers to start again");
         if (screenshots)

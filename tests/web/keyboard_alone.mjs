@@ -22,6 +22,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { launchBrowser, serve } from "./browser.mjs";
+import { middle, pageGeometry } from "./page_geometry.mjs";
 import { focusedControl, readLayer, recordChanges, takeChanges } from "./screen_reader.mjs";
 
 const folder = path.resolve(process.argv[2]);
@@ -182,9 +183,17 @@ async function solve(tab, number, separator) {
     await expectPageChange(tab, "Form2", "Zadání příkladů");
 }
 
-// The first box of exercise 1, whose page stands at (50, 144), and the
-// box's surroundings on the canvas.
-const firstBox = { middle: [50 + 128 + 8, 144 + 136 + 8], around: { x: 50 + 128 - 3, y: 144 + 136 - 3, width: 23, height: 23 } };
+// The first box of exercise 1, and the box's surroundings on the canvas,
+// where the build's page_geometry tool reports them.
+const firstBox = await (async () => {
+    const geometry = await pageGeometry(folder);
+    const { place: [pageLeft, pageTop], controls: { CheckBox1: [left, top, width, height] } } = geometry.Form3;
+    const margin = 3;
+    return {
+        middle: middle(geometry, "Form3", "CheckBox1"),
+        around: { x: pageLeft + left - margin, y: pageTop + top - margin, width: width + 2 * margin, height: height + 2 * margin },
+    };
+})();
 
 // A box's element that takes the focus gives its box Qt's focus, whose
 // frame shows on the canvas.

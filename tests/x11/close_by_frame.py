@@ -16,9 +16,11 @@ appeared that the round draws anew:
   - closes the main page by its frame: the program ends with code 0.
 After every close, exactly the expected page must be on screen and stay so.
 
-Usage: close_by_frame.py PROGRAM ROUNDS SEED
+Usage: close_by_frame.py PROGRAM GEOMETRY.json ROUNDS SEED
+(GEOMETRY.json is what the build's page_geometry tool writes.)
 """
 
+import json
 import os
 import random
 import subprocess
@@ -30,18 +32,29 @@ from Xlib.error import BadWindow
 from Xlib.ext import xtest
 
 PAGES = [f"Form{n}" for n in range(1, 9)]
-# Centres of the controls that the rounds click, in each page's client area.
-BUTTON2 = {"Form1": (332, 184), "Form2": (456, 436)}
-RADIO = {n: (24, top + 8) for n, top in enumerate([56, 120, 176, 240, 288, 344], start=1)}
-# "Zpět na zadání příkladů" of each exercise page: 145 wide, 33 high.
-BACK_TO_LIST = {n: (680, top + 16) for n, top in enumerate([488, 384, 464, 424, 392, 472], start=1)}
+
+# The controls that the rounds click: page and name.
+TO_EXERCISES = ("Form1", "Button2")  # Příklady k procvičení
+LAUNCH = ("Form2", "Button2")  # Řešení příkladu
+
+
+def radio(exercise):
+    return "Form2", f"RadioButton{exercise}"
+
+
+def back_to_list(exercise):
+    """Zpět na zadání příkladů on the exercise's page."""
+    return f"Form{exercise + 2}", "Button2"
+
+
 # How long a page must stay as it is to count as settled.
 SETTLE = 1.0
 TIMEOUT = 20.0
 
 
 class Screen:
-    def __init__(self):
+    def __init__(self, geometry):
+        self.geometry = geometry
         self.display = display.Display()
         self.root = self.display.screen().root
         self.wm_protocols = self.display.intern_atom("WM_PROTOCOLS")
@@ -98,10 +111,13 @@ class Screen:
                 pass
         return sorted(shown)
 
-    def click(self, caption, point):
+    def click(self, caption, control):
+        """Clicks the centre of the page's control, where the page_geometry
+        tool reports it in the page's client area."""
+        left, top, width, height = self.geometry[caption]["controls"][control]
         window = self.window(caption)
         origin = window.translate_coords(self.root, 0, 0)
-        x, y = point[0] - origin.x, point[1] - origin.y
+        x, y = left + width // 2 - origin.x, top + height // 2 - origin.y
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.display, X.ButtonPress, 1)
         xtest.fake_input(self.display, X.ButtonRelease, 1)
@@ -156,15 +172,15 @@ def close_after(screen, caption, delay):
 
 def show_list(screen):
     if screen.shown() != ["Form2"]:
-        screen.click("Form1", BUTTON2["Form1"])
+        screen.click(*TO_EXERCISES)
         wait_until("Form2", lambda: screen.shown() == ["Form2"])
 
 
 def launch(screen, exercise):
     page = f"Form{exercise + 2}"
     show_list(screen)
-    screen.click("Form2", RADIO[exercise])
-    screen.click("Form2", BUTTON2["Form2"])
+    screen.click(*radio(exercise))
+    screen.click(*LAUNCH)
     wait_until(page, lambda: screen.shown() == [page])
     return page
 
@@ -180,21 +196,21 @@ def queued_requests(screen, exercise, log):
 
     page = launch(screen, exercise)
     log(f"click Zpět na zadání příkladů on {page} and close it at once")
-    screen.click(page, BACK_TO_LIST[exercise])
+    screen.click(*back_to_list(exercise))
     screen.close(page)
     expect_alone(screen, "Form2", f"leaving {page} and closing it at once", otherwise("Form1"))
 
     log("click Řešení příkladu on Form2 and close it at once")
     show_list(screen)
-    screen.click("Form2", RADIO[exercise])
-    screen.click("Form2", BUTTON2["Form2"])
+    screen.click(*radio(exercise))
+    screen.click(*LAUNCH)
     screen.close("Form2")
     if expect_alone(screen, page, "launching and closing Form2 at once", otherwise("Form1")) != page:
         launch(screen, exercise)
 
     log(f"close {page} and click its Zpět na zadání příkladů at once")
     screen.close(page)
-    screen.click(page, BACK_TO_LIST[exercise])
+    screen.click(*back_to_list(exercise))
     if expect_alone(screen, "Form1", f"closing {page} and leaving it at once", otherwise("Form2")) != "Form1":
         screen.close("Form2")
         expect_alone(screen, "Form1", "closing Form2")
@@ -206,7 +222,7 @@ def main_page_left_and_closed(screen, process, log):
     window manager the request may come first and end the program. Returns
     whether the program runs on, back on its main page."""
     log("click Příklady k procvičení on Form1 and close it at once")
-    screen.click("Form1", BUTTON2["Form1"])
+    screen.click(*TO_EXERCISES)
     screen.close("Form1")
     if screen.managed():
         wait_until("Form2 or the end of the program",
@@ -219,14 +235,14 @@ def main_page_left_and_closed(screen, process, log):
     return True
 
 
-def play_round(program, rng, log):
+def play_round(program, geometry, rng, log):
     environment = dict(os.environ, LC_ALL="cs_CZ.UTF-8")
     process = subprocess.Popen([program], env=environment)
     try:
-        screen = Screen()
+        screen = Screen(geometry)
         expect_alone(screen, "Form1", "start")
 
-        screen.click("Form1", BUTTON2["Form1"])
+        screen.click(*TO_EXERCISES)
         expect_alone(screen, "Form2", "Příklady k procvičení")
         delay = rng.choice([0.0, 0.05, rng.uniform(0.3, 1.5)])
         log(f"close Form2 {delay:.2f} s after it appeared")
@@ -254,12 +270,14 @@ def play_round(program, rng, log):
             process.wait()
 
 
-def main(program, rounds, seed):
+def main(program, geometry_file, rounds, seed):
+    with open(geometry_file, encoding="utf-8") as file:
+        geometry = json.load(file)
     rng = random.Random(seed)
     for number in range(1, rounds + 1):
         actions = []
         try:
-            play_round(program, rng, actions.append)
+            play_round(program, geometry, rng, actions.append)
         except Exception:
             print(f"round {number} (seed {seed}) failed after:", *actions, sep="\n  ")
             raise
@@ -267,4 +285,4 @@ def main(program, rounds, seed):
 
 
 if __name__ == "__main__":
-    main(os.path.realpath(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]))
+    main(os.path.realpath(sys.argv[1]), sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))

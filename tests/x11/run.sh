@@ -3,12 +3,14 @@
 # window manager's close button does: without a window manager and under
 # openbox, each with the machine idle and with every core kept busy beside
 # the program. TARSILO_CLOSE_SEED chooses other delays than the usual ones.
+#
+# Usage: run.sh PROGRAM GEOMETRY.json (what the build's page_geometry writes)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 rounds=2
 
 if [[ "${1:-}" == --session ]]; then
-    program="$2" wm="$3" load="$4" seed="$5"
+    program="$2" geometry="$3" wm="$4" load="$5" seed="$6"
     pids=()
     trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
     if [[ "$wm" == openbox ]]; then
@@ -23,18 +25,19 @@ if [[ "${1:-}" == --session ]]; then
         done
     fi
     echo "== $wm, $load, seed $seed"
-    /usr/bin/python3 "$here/close_by_frame.py" "$program" "$rounds" "$seed"
+    /usr/bin/python3 "$here/close_by_frame.py" "$program" "$geometry" "$rounds" "$seed"
     exit
 fi
 
 program="$(realpath "$1")"
+geometry="$(realpath "$2")"
 source "$here/../../scripts/desktop-env.sh"
 seed="${TARSILO_CLOSE_SEED:-2026}"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for wm in none openbox; do
     for load in idle busy; do
-        "${xvfb_run[@]}" bash "$0" --session "$program" "$wm" "$load" "$seed"
+        "${xvfb_run[@]}" bash "$0" --session "$program" "$geometry" "$wm" "$load" "$seed"
         seed=$((seed + 1))
     done
 done
