@@ -8,11 +8,17 @@
 //   - closes the main page: the program ends with code 0.
 // The delays after a page appeared vary from round to round.
 //
-// Usage: close_by_frame PROGRAM.exe
+// Usage: close_by_frame PROGRAM.exe GEOMETRY.json (what the build's
+// page_geometry tool writes)
 
 #include "mouse.h"
 
 #include <windows.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <array>
 #include <cstdio>
@@ -27,13 +33,6 @@ struct Failure {
 
 const std::array<const wchar_t *, 8> pages{L"Form1", L"Form2", L"Form3", L"Form4",
                                            L"Form5", L"Form6", L"Form7", L"Form8"};
-
-// Centres of the controls the rounds click, in the pages' client areas.
-constexpr POINT mainToList{332, 184};      // Form1 "Příklady k procvičení"
-constexpr POINT listLaunch{456, 436};      // Form2 "Řešení příkladu"
-constexpr int radioTops[6]{56, 120, 176, 240, 288, 344};
-constexpr int buttonTops[6]{488, 384, 464, 424, 392, 472}; // of each exercise page
-constexpr int backToListLeft = 680;
 
 std::wstring name(int page)
 {
@@ -67,6 +66,48 @@ std::string describe(const std::vector<std::wstring> &captions)
     for (const std::wstring &caption : captions)
         text += (text.size() > 1 ? ", " : "") + narrow(caption);
     return text + "]";
+}
+
+// The pages' controls where the page_geometry tool reports them.
+QJsonObject geometry;
+
+bool readGeometry(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (file.open(QIODevice::ReadOnly))
+        geometry = QJsonDocument::fromJson(file.readAll()).object();
+    return !geometry.isEmpty();
+}
+
+// The centre of a page's control, in the page's client area.
+POINT centre(const std::wstring &caption, const QString &control)
+{
+    const QJsonArray rectangle =
+        geometry[QString::fromStdWString(caption)][QStringLiteral("controls")][control].toArray();
+    if (rectangle.size() != 4)
+        throw Failure{"no control " + control.toStdString() + " on " + narrow(caption)};
+    return {rectangle[0].toInt() + rectangle[2].toInt() / 2, rectangle[1].toInt() + rectangle[3].toInt() / 2};
+}
+
+// The controls the rounds click.
+POINT mainToList()
+{
+    return centre(L"Form1", QStringLiteral("Button2")); // Příklady k procvičení
+}
+
+POINT listLaunch()
+{
+    return centre(L"Form2", QStringLiteral("Button2")); // Řešení příkladu
+}
+
+POINT radio(int exercise)
+{
+    return centre(L"Form2", QStringLiteral("RadioButton%1").arg(exercise));
+}
+
+POINT backToList(const std::wstring &page)
+{
+    return centre(page, QStringLiteral("Button2")); // Zpět na zadání příkladů
 }
 
 bool alone(const std::wstring &caption)
@@ -137,10 +178,10 @@ void requestClose(const std::wstring &caption)
 std::wstring launch(int exercise)
 {
     const std::wstring page = name(exercise + 1);
-    click(L"Form1", mainToList);
+    click(L"Form1", mainToList());
     expectAlone(L"Form2", "Příklady k procvičení");
-    click(L"Form2", {24, radioTops[exercise - 1] + 8});
-    click(L"Form2", listLaunch);
+    click(L"Form2", radio(exercise));
+    click(L"Form2", listLaunch());
     expectAlone(page, "Řešení příkladu");
     return page;
 }
@@ -158,7 +199,7 @@ void playRound(const std::wstring &program, int round)
         const auto delay = [&](int step) { Sleep(delays[(round + step) % 3]); };
 
         expectAlone(L"Form1", "start");
-        click(L"Form1", mainToList);
+        click(L"Form1", mainToList());
         expectAlone(L"Form2", "Příklady k procvičení");
         delay(0);
         requestClose(L"Form2");
@@ -172,16 +213,15 @@ void playRound(const std::wstring &program, int round)
         }
 
         const int exercise = 1 + (round + 1) % 6;
-        const POINT backToList{backToListLeft, buttonTops[exercise - 1] + 16};
         std::wstring page = launch(exercise);
-        queueClick(page, backToList);
+        queueClick(page, backToList(page));
         requestClose(page);
         expectAlone(L"Form2", "leaving " + narrow(page) + " and closing it at once");
-        queueClick(L"Form2", listLaunch);
+        queueClick(L"Form2", listLaunch());
         requestClose(L"Form2");
         expectAlone(page, "launching and closing Form2 at once");
         requestClose(page);
-        queueClick(page, backToList);
+        queueClick(page, backToList(page));
         expectAlone(L"Form1", "closing " + narrow(page) + " and leaving it at once");
 
         delay(1);
@@ -206,9 +246,13 @@ void playRound(const std::wstring &program, int round)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: close_by_frame PROGRAM.exe\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: close_by_frame PROGRAM.exe GEOMETRY.json\n", stderr);
         return 2;
+    }
+    if (!readGeometry(argv[2])) {
+        std::printf("FAIL - no page geometry in %s\n", argv[2]);
+        return 1;
     }
     const std::string path = argv[1];
     const std::wstring program(path.begin(), path.end());
