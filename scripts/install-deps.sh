@@ -34,7 +34,7 @@ for edition in "$@"; do
         )
         ;;
     web)
-        packages+=(emscripten ninja-build perl chromium zip)
+        packages+=(emscripten ninja-build perl chromium zip librsvg2-bin)
         # Node and npm drive the browser tests; Debian's, unless the machine
         # has its own.
         if $list_only || ! command -v npm >/dev/null; then

@@ -5,7 +5,8 @@
 # own source once (cached outside the clone, see build-qt.sh), cross-builds
 # the program and its tests into build-web/, runs the suites that need no
 # window under Node and the program itself in Debian's headless Chromium,
-# and writes to dist/ the zip of the files that any web server can serve.
+# and writes to dist/ the zip of the files that any web server can serve,
+# and the same files as a SCORM 1.2 package for a course platform.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/debian13.sh" "$@"
@@ -18,10 +19,17 @@ dist="$root/dist"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 mkdir -p "$dist"
-cp "$build"/{index.html,qtloader.js,loader.js,tarsilo.js,tarsilo.wasm} "$stage/"
+cp "$build"/site/* "$stage/"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$root/THIRD-PARTY-NOTICES.md" "$stage/THIRD-PARTY-NOTICES.txt"
 zip_file="$dist/tarsilo-$VERSION-web.zip"
 rm -f "$zip_file"
 (cd "$stage" && zip -q -X "$zip_file" ./*)
 echo "Web edition: $zip_file"
+
+# The same files as an activity for a course platform (SCORM 1.2).
+node "$root/src/app/web/scorm_manifest.mjs" "$stage" "$VERSION" > "$stage/imsmanifest.xml"
+scorm_file="$dist/tarsilo-$VERSION-scorm.zip"
+rm -f "$scorm_file"
+(cd "$stage" && zip -q -X "$scorm_file" ./*)
+echo "SCORM package: $scorm_file"

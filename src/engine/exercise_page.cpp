@@ -8,6 +8,7 @@
 #include "widgets/decimal_separator.h"
 #include "widgets/memo.h"
 #include "widgets/navigation.h"
+#include "widgets/platform.h"
 #include "widgets/text_label.h"
 
 #include <QCheckBox>
@@ -350,8 +351,10 @@ void ExercisePage::Button3Click()
     const int rightRows = int(std::count_if(m_rows.begin(), m_rows.end(),
                                             [](const JudgedRow &row) { return row.wrong->isHidden(); }));
     const bool allRight = rightRows == int(m_rows.size());
-    if (allRight)
+    if (allRight) {
         showResults();
+        platform::exerciseSolved(m_definition.number);
+    }
     // Last, so that nothing said of the focus moving cuts it short.
     const QStringList results = allRight ? resultSentences() : QStringList();
     m_checkSummary->announce(spoken::checkSummary(rightRows, int(m_rows.size()), results));

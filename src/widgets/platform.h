@@ -34,6 +34,11 @@ void announce(QWidget *source, const QString &text);
 // Tells the system which page is now the one on screen.
 void pageShown(QWidget *page);
 
+// Tells the system that the student has solved exercise `number` (1 to 6);
+// in a browser the page passes it on to a course platform, where one runs
+// the drill.
+void exerciseSolved(int number);
+
 // Ends the program once the current event has been handled.
 void endProgram();
 

@@ -8,6 +8,8 @@ namespace platform {
 
 void pageShown(QWidget *) {}
 
+void exerciseSolved(int) {}
+
 void endProgram()
 {
     QCoreApplication::exit(0);

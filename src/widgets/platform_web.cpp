@@ -20,21 +20,38 @@ val document()
     return val::global("document");
 }
 
-// Qt gives every window a layer of its own for screen readers, off until a
-// hidden English button, "Enable Screen Reader", is pressed; switched on, it
-// gives check boxes and radio buttons no name and lets their states drift
-// from the program's, beside the program's own layer. Its layers (in Qt's
-// part of the page, a shadow tree) are made inert: out of the focus order
-// and out of what assistive technology perceives.
-void keepQtAccessibilityLayerOut()
+// The elements of Qt's part of the page (a shadow tree in #screen) that the
+// selector finds.
+val qtElements(const std::string &selector)
 {
     const val screen = document().call<val>("getElementById", std::string("screen"));
     const val host = screen.isNull() ? val::null() : screen["firstElementChild"];
     if (host.isNull() || host["shadowRoot"].isNull())
-        return;
-    const val layers = host["shadowRoot"].call<val>("querySelectorAll", std::string(".qt-window-a11y-container"));
+        return val::array();
+    return val::global("Array").call<val>("from", host["shadowRoot"].call<val>("querySelectorAll", selector));
+}
+
+// Qt gives every window a layer of its own for screen readers, off until a
+// hidden English button, "Enable Screen Reader", is pressed; switched on, it
+// gives check boxes and radio buttons no name and lets their states drift
+// from the program's, beside the program's own layer. Its layers are made
+// inert: out of the focus order and out of what assistive technology
+// perceives.
+void keepQtAccessibilityLayerOut()
+{
+    const val layers = qtElements(".qt-window-a11y-container");
     for (int i = 0, count = layers["length"].as<int>(); i < count; ++i)
         layers[i].call<void>("setAttribute", std::string("inert"), std::string());
+}
+
+// Qt keeps every touch gesture of the browser off its windows, pinch zoom
+// too; on a phone, which shows the pages scaled down, the student enlarges
+// them with two fingers. One finger still reaches the program.
+void letPinchZoomThrough()
+{
+    const val parts = qtElements(".qt-screen div");
+    for (int i = 0, count = parts["length"].as<int>(); i < count; ++i)
+        parts[i]["style"].set("touchAction", std::string("pinch-zoom"));
 }
 
 } // namespace
@@ -81,12 +98,22 @@ void pageShown(QWidget *page)
 {
     document().set("title", page->windowTitle().toStdString());
     keepQtAccessibilityLayerOut();
+    letPinchZoomThrough();
     webLayer::pageShown(page);
 }
 
 void announce(QWidget *, const QString &text)
 {
     webLayer::announce(text);
+}
+
+// The page (course.js) reports it to the course platform that runs the
+// drill, if one does.
+void exerciseSolved(int number)
+{
+    const val course = val::global("tarsiloCourse");
+    if (!course.isUndefined())
+        course.call<void>("solved", number);
 }
 
 // A web page cannot close its tab: the program's runtime ends, and the page

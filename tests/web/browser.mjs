@@ -7,14 +7,23 @@ import http from "node:http";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-// Serves the files of `root`; `pages` adds pages of its own, by path.
-export function serve(root, pages = {}) {
-    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+// Serves the files of the folder `server.site` (at first `site`) below the
+// path `prefix`, a folder's index.html for the folder; `pages` adds pages of
+// its own, by path below the prefix. While `server.offline` is set, every
+// connection breaks off unanswered, as when the network is down.
+export function serve(site, { prefix = "/", pages = {} } = {}) {
+    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                    ".png": "image/png", ".webmanifest": "application/manifest+json" };
     const server = http.createServer((request, response) => {
-        const wanted = path.normalize(decodeURIComponent(new URL(request.url, "http://host").pathname));
-        const file = path.join(root, wanted);
+        if (server.offline) {
+            request.socket.destroy();
+            return;
+        }
+        const address = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        const wanted = path.posix.normalize("/" + address.slice(prefix.length)).replace(/\/$/, "/index.html");
+        const file = path.join(server.site, wanted);
         const send = (error, data) => {
-            if (error || !file.startsWith(root)) {
+            if (error || !address.startsWith(prefix) || !file.startsWith(server.site)) {
                 response.writeHead(404).end();
                 return;
             }
@@ -27,6 +36,7 @@ export function serve(root, pages = {}) {
         else
             fs.readFile(file, send);
     });
+    server.site = path.resolve(site);
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -40,4 +50,21 @@ export async function launchBrowser(language, extraArguments = []) {
                "--no-first-run", "--disable-background-networking", "--disable-component-update",
                "--disable-sync", "--disable-dev-shm-usage", ...extraArguments],
     });
+}
+
+// From here on, every breach of the page's content security policy: as the
+// page hears of it, and as Chromium reports it on its console.
+export async function recordPolicyViolations(tab) {
+    const violations = [];
+    const session = await tab.createCDPSession();
+    session.on("Log.entryAdded", ({ entry }) => {
+        if (/Content Security Policy/i.test(entry.text))
+            violations.push(entry.text);
+    });
+    await session.send("Log.enable");
+    await tab.exposeFunction("reportPolicyViolation", (text) => violations.push(text));
+    await tab.evaluateOnNewDocument(() => document.addEventListener("securitypolicyviolation", (event) => {
+        globalThis.reportPolicyViolation(`${event.effectiveDirective} refused ${event.blockedURI || "an inline part"}: ${event.sample}`);
+    }, true));
+    return violations;
 }

@@ -1,8 +1,10 @@
 // The web edition in Debian's headless Chromium, served from 127.0.0.1 as
-// any web server serves it, driven with mouse clicks where the build's
-// page_geometry tool reports the controls, under a Czech and an English
-// browser: the main page, the list, each of the six exercises first wrong
-// and then solved, and Konec.
+// any web server serves it (from a folder of the server under the Czech
+// browser, from its root under the English one), driven with mouse clicks
+// where the build's page_geometry tool reports the controls: the main page,
+// the list, each of the six exercises first wrong and then solved, and
+// Konec, with no breach of the page's content security policy. Loading
+// compiles the code as it comes where the browser can, else after.
 //
 // Qt draws the pages on a canvas; what they show is read from the browser's
 // accessibility tree, in which the program mirrors the page on screen for
@@ -14,23 +16,14 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 
-import { launchBrowser, serve } from "./browser.mjs";
-import { middle, pageGeometry } from "./page_geometry.mjs";
+import { launchBrowser, recordPolicyViolations, serve } from "./browser.mjs";
+import { pagePlaces, rightBoxes } from "./page_places.mjs";
 import { readLayer } from "./screen_reader.mjs";
 
 const folder = path.resolve(process.argv[2]);
 
-// The right box of each row of every exercise, value rows first.
-const rightBoxes = {
-    1: [2, 10, 13, 17, 22, 28],
-    2: [3, 7, 18, 23],
-    3: [5, 18, 25, 26],
-    4: [3, 7, 19, 23],
-    5: [4, 6, 19, 22],
-    6: [1, 10, 17, 21, 27],
-};
 // Where the pages stand and their controls lie.
-const geometry = await pageGeometry(folder);
+const { geometry, at } = await pagePlaces(folder);
 // What the results say under a decimal comma, as every screen reader hears
 // them (the file that the screen-reader tests share).
 const spoken = JSON.parse(fs.readFileSync(new URL("../spoken_exercises.json", import.meta.url), "utf8"));
@@ -39,34 +32,62 @@ async function messageText(tab) {
     return tab.$eval("#message-text", (element) => element.textContent);
 }
 
-// Loading shows its progress; a browser that lacks WebAssembly or WebGL is
-// told so in Czech instead of a blank page.
-async function checkLoading(origin) {
-    let browser = await launchBrowser("cs-CZ");
+// Which of WebAssembly's calls the page makes, in order.
+function recordWebAssemblyCalls() {
+    globalThis.webAssemblyCalls = [];
+    for (const name of ["compile", "compileStreaming", "instantiate", "instantiateStreaming"]) {
+        const call = WebAssembly[name];
+        if (call) {
+            WebAssembly[name] = function (...parts) {
+                globalThis.webAssemblyCalls.push(name);
+                return call.apply(this, parts);
+            };
+        }
+    }
+}
+
+// Loading over a slow line shows its progress, and the code is compiled as
+// it comes, or, in a browser that cannot, once it is all there.
+async function loadSlowly(page, streaming) {
+    const browser = await launchBrowser("cs-CZ");
     try {
         const tab = await browser.newPage();
         const session = await tab.createCDPSession();
         await session.send("Network.emulateNetworkConditions",
                            { offline: false, latency: 20, downloadThroughput: 2e6, uploadThroughput: 1e6 });
-        await tab.goto(`${origin}/index.html`);
+        if (!streaming)
+            await tab.evaluateOnNewDocument(() => delete WebAssembly.compileStreaming);
+        await tab.evaluateOnNewDocument(recordWebAssemblyCalls);
+        await tab.goto(page);
         await tab.waitForFunction(() => /^Načítání programu… \d+ %$/.test(document.getElementById("message-text").textContent));
-        console.log(`ok - loading shows "${await messageText(tab)}"`);
+        const shown = await messageText(tab);
         await waitForPage(tab, "Form1");
         assert.ok(await tab.$eval("#message", (element) => element.hidden), "the message goes once the program runs");
+        const calls = await tab.evaluate(() => globalThis.webAssemblyCalls);
+        const compiled = calls.filter((name) => name.startsWith("compile"));
+        assert.deepEqual(compiled, [streaming ? "compileStreaming" : "compile"], `compiled by ${calls}`);
+        console.log(`ok - loading shows "${shown}", compiled by ${compiled}`);
     } finally {
         await browser.close();
     }
+}
+
+// Loading shows its progress; a browser that lacks WebAssembly or WebGL is
+// told so in Czech instead of a blank page.
+async function checkLoading(page) {
+    await loadSlowly(page, true);
+    await loadSlowly(page, false);
     const lacking = [
         { what: "no WebGL", flags: ["--disable-webgl"], expected: /^Tento prohlížeč nemá zapnuté WebGL/ },
         { what: "no WebAssembly", removeWebAssembly: true, expected: /^Tento prohlížeč neumí spustit WebAssembly/ },
     ];
     for (const { what, flags = [], removeWebAssembly = false, expected } of lacking) {
-        browser = await launchBrowser("cs-CZ", flags);
+        const browser = await launchBrowser("cs-CZ", flags);
         try {
             const tab = await browser.newPage();
             if (removeWebAssembly)
                 await tab.evaluateOnNewDocument(() => delete globalThis.WebAssembly);
-            await tab.goto(`${origin}/index.html`);
+            await tab.goto(page);
             const text = await messageText(tab);
             assert.match(text, expected, what);
             console.log(`ok - ${what}: "${text}"`);
@@ -100,7 +121,7 @@ async function waitForPage(tab, caption) {
 
 // Clicks the middle of a page's control.
 async function click(tab, page, control) {
-    await tab.mouse.click(...middle(geometry, page, control));
+    await tab.mouse.click(...at(page, control));
 }
 
 // The verdicts of the rows, each read as "ROW: VERDICT".
@@ -141,13 +162,14 @@ async function solveExercise(tab, number, separator, screenshots) {
     await waitForPage(tab, "Form2");
 }
 
-async function run(origin, language, separator, screenshots, pixelRatio) {
+async function run(page, language, separator, screenshots, pixelRatio) {
     const browser = await launchBrowser(language);
     try {
         const tab = await browser.newPage();
         await tab.setViewport({ width: 1100, height: 760, deviceScaleFactor: pixelRatio });
         tab.on("pageerror", (error) => console.log(`page error: ${error.message}`));
-        await tab.goto(`${origin}/index.html`);
+        const violations = await recordPolicyViolations(tab);
+        await tab.goto(page);
         await waitForPage(tab, "Form1");
         assert.equal(await tab.evaluate(() => navigator.language), language);
         // The page alone on screen, at its place, drawn at the screen's own
@@ -179,18 +201,34 @@ async function run(origin, language, separator, screenshots, pixelRatio) {
         if (screenshots)
             await tab.screenshot({ path: path.join(folder, "web-ended.png") });
         console.log(`ok - ${language}: Konec ends the program and offers to start it again`);
+        assert.deepEqual(violations, [], "breaches of the content security policy");
+        // From a task of the page's own: DevTools' evaluation may use eval.
+        await tab.evaluate(() => setTimeout(() => {
+            try {
+                globalThis.evalRefused = eval("false");
+            } catch {
+                globalThis.evalRefused = true;
+            }
+        }));
+        await tab.waitForFunction(() => globalThis.evalRefused !== undefined);
+        assert.ok(await tab.evaluate(() => globalThis.evalRefused), "the page's policy forbids eval");
+        assert.equal(violations.length, 1, "the refused eval is reported");
+        console.log(`ok - ${language}: the program ran under the page's content security policy, from ${page}`);
     } finally {
         await browser.close();
     }
 }
 
-const server = await serve(folder);
+const site = path.join(folder, "site");
+const atRoot = await serve(site);
+const inFolder = await serve(site, { prefix: "/kurz/tarsilo/" });
 try {
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    await checkLoading(origin);
-    await run(origin, "cs-CZ", ",", true, 1);
-    await run(origin, "en-US", ".", false, 2);
+    const rootPage = `http://127.0.0.1:${atRoot.address().port}/index.html`;
+    await checkLoading(rootPage);
+    await run(`http://127.0.0.1:${inFolder.address().port}/kurz/tarsilo/`, "cs-CZ", ",", true, 1);
+    await run(rootPage, "en-US", ".", false, 2);
     console.log("passed: the web edition in Chromium, Czech and English");
 } finally {
-    server.close();
+    atRoot.close();
+    inFolder.close();
 }

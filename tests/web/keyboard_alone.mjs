@@ -274,7 +274,7 @@ async function run(origin, language, separator) {
     }
 }
 
-const server = await serve(folder);
+const server = await serve(path.join(folder, "site"));
 try {
     const origin = `http://127.0.0.1:${server.address().port}`;
     await run(origin, "cs-CZ", ",");

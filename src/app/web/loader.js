@@ -2,7 +2,11 @@
 // Starts the program in the page: checks what the browser must offer, loads
 // the program with a progress bar, and tells the student in Czech when
 // something is wrong and when the program has ended.
-(function (program) {
+//
+// The page names the program and its files (named by their content):
+// data-program, data-code and data-wasm on this script's element.
+(function (files) {
+    const program = files.program;
     const screen = document.getElementById("screen");
     const message = document.getElementById("message");
     const messageText = document.getElementById("message-text");
@@ -26,41 +30,86 @@
         restart.focus();
     }
 
+    // A screen smaller than the pages' screen (a phone, a small tablet) shows
+    // all of it: the page is laid out wide and high enough for the pages and
+    // the browser shows it scaled down to the screen, as it shows pages made
+    // for desktops, with the pages in the middle. Qt then draws them with
+    // the pixels that the screen has for them, taps land where they are
+    // drawn, and the user's pinch zoom works as on any page. A larger screen
+    // keeps the page as it is. Browsers that ignore the viewport tag (on
+    // desktops) keep it as it is too.
+    const pagesWidth = 1040;
+    const pagesHeight = 712;
+    const viewport = document.querySelector('meta[name="viewport"]');
+
+    function fitToScreen() {
+        if (!window.visualViewport)
+            return;
+        // The screen in CSS pixels at the browser's scale 1, whatever the
+        // page's scale and the user's zoom.
+        const width = visualViewport.width * visualViewport.scale;
+        const height = visualViewport.height * visualViewport.scale;
+        let layoutWidth = 0;
+        if (width >= pagesWidth && height >= pagesHeight) {
+            viewport.content = "width=device-width, initial-scale=1";
+        } else {
+            layoutWidth = Math.ceil(Math.max(pagesWidth, pagesHeight * width / height));
+            viewport.content = "width=" + layoutWidth + ", initial-scale=" + width / layoutWidth;
+        }
+        const root = document.documentElement;
+        const laidOutWide = layoutWidth && root.clientWidth === layoutWidth;
+        document.body.style.setProperty("--left", laidOutWide ? Math.floor((root.clientWidth - pagesWidth) / 2) + "px" : "0");
+        document.body.style.setProperty("--top", laidOutWide ? Math.max(0, Math.floor((root.clientHeight - pagesHeight) / 2)) + "px" : "0");
+    }
+
+    // A copy for use without a network, where the browser keeps one (over
+    // https, or from this computer); a new version on the server replaces
+    // it.
+    function keepOfflineCopy() {
+        if ("serviceWorker" in navigator && isSecureContext)
+            navigator.serviceWorker.register("sw.js").then((registration) => registration.update()).catch(() => {});
+    }
+
     function hasWebGL() {
         const canvas = document.createElement("canvas");
         return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
     }
 
-    // The program's code, with what has come so far on the bar: as a share
-    // where the server tells the size, else in megabytes (a compressed
-    // transfer tells the compressed size only).
-    async function download(url) {
+    // What has come so far on the bar: as a share where the server tells the
+    // size, else in megabytes (a compressed transfer tells the compressed
+    // size only).
+    function counted(response) {
+        const compressed = response.headers.has("Content-Encoding");
+        const total = compressed ? 0 : Number(response.headers.get("Content-Length")) || 0;
+        if (total)
+            progress.max = total;
+        let received = 0;
+        return response.body.pipeThrough(new TransformStream({
+            transform(part, controller) {
+                received += part.length;
+                if (total) {
+                    progress.value = received;
+                    messageText.textContent = "Načítání programu… " + Math.floor(100 * received / total) + " %";
+                } else {
+                    messageText.textContent = "Načítání programu… " + (received / 1e6).toFixed(1).replace(".", ",") + " MB";
+                }
+                controller.enqueue(part);
+            },
+        }));
+    }
+
+    // The program's code, compiled while it comes where the browser can, so
+    // that it is never held twice; else compiled once it is all there.
+    async function compile(url) {
         const response = await fetch(url);
         if (!response.ok)
             throw new Error("HTTP " + response.status);
-        const compressed = response.headers.has("Content-Encoding");
-        const total = compressed ? 0 : Number(response.headers.get("Content-Length")) || 0;
-        if (!response.body)
-            return response.arrayBuffer();
-        if (total)
-            progress.max = total;
-        const reader = response.body.getReader();
-        const parts = [];
-        let received = 0;
-        for (;;) {
-            const { done, value } = await reader.read();
-            if (done)
-                break;
-            parts.push(value);
-            received += value.length;
-            if (total) {
-                progress.value = received;
-                messageText.textContent = "Načítání programu… " + Math.floor(100 * received / total) + " %";
-            } else {
-                messageText.textContent = "Načítání programu… " + (received / 1e6).toFixed(1).replace(".", ",") + " MB";
-            }
-        }
-        return new Blob(parts).arrayBuffer();
+        if (!response.body || typeof TransformStream !== "function")
+            return WebAssembly.compile(await response.arrayBuffer());
+        const code = new Response(counted(response), { headers: { "Content-Type": "application/wasm" } });
+        if (typeof WebAssembly.compileStreaming === "function")
+            return WebAssembly.compileStreaming(code);
+        return WebAssembly.compile(await code.arrayBuffer());
     }
 
     function loadScript(url) {
@@ -83,11 +132,14 @@
             return;
         }
         say("Načítání programu…", { showProgress: true });
-        let code;
+        let compiled;
         try {
-            [code] = await Promise.all([download(program + ".wasm"), loadScript(program + ".js")]);
+            [compiled] = await Promise.all([compile(files.wasm), loadScript(files.code)]);
         } catch (error) {
-            stop("Program se nepodařilo stáhnout (" + error.message + "). Zkontrolujte prosím připojení k internetu a zkuste to znovu.");
+            if (error instanceof WebAssembly.CompileError)
+                stop("Program nelze spustit: " + error.message);
+            else
+                stop("Program se nepodařilo stáhnout (" + error.message + "). Zkontrolujte prosím připojení k internetu a zkuste to znovu.");
             return;
         }
         say("Spouštění programu…");
@@ -99,12 +151,14 @@
             qt: {
                 containerElements: [screen],
                 entryFunction: globalThis[program + "_entry"],
-                module: WebAssembly.compile(code),
+                module: Promise.resolve(compiled),
                 onLoaded() {
                     running = true;
                     message.hidden = true;
+                    keepOfflineCopy();
                 },
                 onExit({ crashed, text }) {
+                    globalThis.tarsiloCourse?.finish();
                     if (!crashed)
                         stop("Program byl ukončen.");
                     else if (running)
@@ -116,5 +170,7 @@
         }).catch(() => {});
     }
 
+    fitToScreen();
+    addEventListener("resize", fitToScreen);
     start();
-})(document.currentScript.dataset.program || "tarsilo");
+})(document.currentScript.dataset);

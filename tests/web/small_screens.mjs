@@ -1,0 +1,145 @@
+// The web edition on screens smaller than the pages' 1040 x 712, in
+// headless Chromium's device emulation with touch: a phone held sideways and
+// upright and a tablet show the pages whole, scaled down to fit, in the
+// middle of the screen, drawn with the pixels the screen has for them; an
+// exercise is solved by taps; pinch zoom enlarges the page. On a desktop
+// window of at least 1040 x 712 nothing moves. Screenshots are left in the
+// build folder.
+//
+// Usage: node small_screens.mjs BUILD-FOLDER
+
+import assert from "node:assert/strict";
+import path from "node:path";
+
+import { launchBrowser, serve } from "./browser.mjs";
+import { pagePlaces } from "./page_places.mjs";
+
+const folder = path.resolve(process.argv[2]);
+const { geometry, at, solveFromList } = await pagePlaces(folder);
+const pagesSize = [1040, 712];
+const screens = [
+    { name: "phone-sideways", width: 844, height: 390, pixelRatio: 3 },
+    { name: "phone-upright", width: 390, height: 844, pixelRatio: 3 },
+    { name: "tablet-upright", width: 768, height: 1024, pixelRatio: 2 },
+];
+
+async function waitForPage(tab, caption) {
+    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
+}
+
+// Where the pages' screen stands on the browser's page, the browser's scale,
+// and the size of the visible part of the page.
+async function layout(tab) {
+    return tab.evaluate(() => {
+        const box = document.getElementById("screen").getBoundingClientRect();
+        return { left: box.left, top: box.top, scale: visualViewport.scale,
+                 visible: [visualViewport.width, visualViewport.height] };
+    });
+}
+
+// The canvas of the page on screen (in Qt's shadow tree): its size on the
+// browser's page and in pixels.
+async function pageCanvas(tab) {
+    for (const canvas of await tab.$$("pierce/canvas")) {
+        const found = await canvas.evaluate((element) => {
+            const box = element.getBoundingClientRect();
+            return { size: [box.width, box.height], pixels: [element.width, element.height] };
+        });
+        if (found.size[0] > 0)
+            return found;
+    }
+    assert.fail("no page on screen");
+}
+
+// Exercise 1 solved by taps: its results come only when every right box
+// has been ticked.
+async function solveByTaps(tab, { left, top }) {
+    const tap = (x, y) => tab.touchscreen.tap(left + x, top + y);
+    await tap(...at("Form1", "Button2"));
+    await waitForPage(tab, "Form2");
+    await solveFromList(tab, 1, tap);
+}
+
+// Pinch zoom: every element from the one under the fingers on the page up
+// to the document lets the browser have a two-finger pinch (Qt's own style
+// keeps every touch gesture for itself), and the viewport lets the page be
+// enlarged. Headless Chromium synthesizes a pinch as a touchpad's, which Qt
+// takes as the wheel's over its pages; that pinch is made on the backdrop.
+async function pinchZoomWorks(tab, [x, y]) {
+    const refused = await tab.evaluate((x, y) => {
+        const host = document.querySelector("#screen > div");
+        let element = host.shadowRoot.elementFromPoint(x, y);
+        const refusing = [];
+        for (; element; element = element.parentElement ?? element.getRootNode().host) {
+            const action = getComputedStyle(element).touchAction;
+            if (!["auto", "manipulation"].includes(action) && !action.includes("pinch-zoom"))
+                refusing.push(`${element.tagName}.${element.className}: ${action}`);
+        }
+        return refusing;
+    }, x, y);
+    assert.deepEqual(refused, [], "elements that keep a pinch from the browser");
+    const before = (await layout(tab)).scale;
+    const session = await tab.createCDPSession();
+    await session.send("Input.synthesizePinchGesture", { x: 4, y: 4, scaleFactor: 2 });
+    await tab.waitForFunction((scale) => visualViewport.scale > 1.5 * scale, { timeout: 10000 }, before);
+}
+
+async function onSmallScreen(browser, page, { name, width, height, pixelRatio }) {
+    const tab = await browser.newPage();
+    try {
+        await tab.setViewport({ width, height, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true });
+        await tab.goto(page);
+        await waitForPage(tab, "Form1");
+        const placed = await layout(tab);
+        const fit = Math.min(width / pagesSize[0], height / pagesSize[1]);
+        assert.ok(Math.abs(placed.scale - fit) < 0.005, `${name}: scale ${placed.scale}, fitting ${fit}`);
+        // In the middle of the visible part, with its proportions.
+        const margins = [(placed.visible[0] - pagesSize[0]) / 2, (placed.visible[1] - pagesSize[1]) / 2];
+        assert.ok(Math.abs(placed.left - margins[0]) <= 1 && Math.abs(placed.top - margins[1]) <= 1,
+                  `${name}: the pages at ${placed.left}, ${placed.top}, the middle at ${margins}`);
+        // As many pixels as the screen has for the page.
+        const canvas = await pageCanvas(tab);
+        const screenPixels = canvas.size.map((length) => length * pixelRatio * placed.scale);
+        for (const i of [0, 1])
+            assert.ok(Math.abs(canvas.pixels[i] - screenPixels[i]) <= 2, `${name}: ${canvas.pixels} pixels for ${screenPixels} on screen`);
+        await tab.screenshot({ path: path.join(folder, `web-${name}.png`) });
+        console.log(`ok - ${name} (${width} x ${height}): the pages whole at scale ${placed.scale.toFixed(3)}, in the middle, ${canvas.pixels.join(" x ")} pixels`);
+
+        await solveByTaps(tab, placed);
+        console.log(`ok - ${name}: exercise 1 solved by taps`);
+
+        const [pageLeft, pageTop] = geometry.Form2.place;
+        await pinchZoomWorks(tab, [placed.left + pageLeft + 300, placed.top + pageTop + 200]);
+        console.log(`ok - ${name}: pinch zoom works, over the page too`);
+    } finally {
+        await tab.close();
+    }
+}
+
+// A large enough window: the pages at their design places, at scale 1.
+async function onLargeScreen(browser, page) {
+    const tab = await browser.newPage();
+    try {
+        await tab.setViewport({ width: 1040, height: 712 });
+        await tab.goto(page);
+        await waitForPage(tab, "Form1");
+        const placed = await layout(tab);
+        assert.deepEqual([placed.left, placed.top, placed.scale], [0, 0, 1], "the pages on a 1040 x 712 window");
+        console.log("ok - a 1040 x 712 window: the pages stand where they stood, unscaled");
+    } finally {
+        await tab.close();
+    }
+}
+
+const server = await serve(path.join(folder, "site"));
+const browser = await launchBrowser("cs-CZ");
+try {
+    const page = `http://127.0.0.1:${server.address().port}/index.html`;
+    await onLargeScreen(browser, page);
+    for (const screen of screens)
+        await onSmallScreen(browser, page, screen);
+    console.log("passed: the web edition on small screens");
+} finally {
+    await browser.close();
+    server.close();
+}
