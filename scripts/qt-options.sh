@@ -9,14 +9,13 @@
 # What the drill needs of Qt and nothing more: its pages use plain widgets,
 # buttons, check boxes, radio buttons, labels and one plain-text editor, and
 # draw recorded pictures. No network, database, XML, D-Bus, printing, most
-# dialogs, graphics view, image formats beyond PNG or documents other than
-# plain text. Item views and tab widgets stay: the native Windows style
-# draws them.
+# dialogs, image formats beyond PNG or documents other than plain text.
+# Item views and tab widgets stay: the native Windows style draws them.
 qt_unused_widgets=(
     -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-movie
     -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
     -no-feature-textmarkdownwriter -no-feature-textbrowser -no-feature-syntaxhighlighter
-    -no-feature-graphicsview -no-feature-mdiarea
+    -no-feature-mdiarea
     -no-feature-calendarwidget -no-feature-colordialog -no-feature-wizard -no-feature-errormessage
     -no-feature-progressdialog -no-feature-toolbox -no-feature-lcdnumber -no-feature-dial
     -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
@@ -38,19 +37,20 @@ windows)
     qt_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/mingw-w64-x86_64.cmake"
     qt_compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n1)"
     # No OpenGL and no tablets (Debian's source has no wintab). The program
-    # draws its text with FreeType, so neither the Direct2D platform nor the
-    # DirectWrite 3 font database is needed; the latter links only with the
-    # former. DirectWrite itself stays: the GDI font database does not
-    # compile without it.
-    qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent
-                 -no-feature-direct2d -no-feature-directwrite3)
+    # draws its text with FreeType, so the DirectWrite 3 font database is
+    # not needed. DirectWrite and Direct2D stay: in 6.8 the GDI font
+    # database compiles only with both.
+    # Graphics view stays (on the web it goes): the native style comes in
+    # one plug-in with the Windows 11 style, which draws its shadows with
+    # graphics effects.
+    qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent -no-feature-directwrite3)
     ;;
 web)
     qt_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     qt_compiler="$(emcc --version | head -n1)"
     # One thread, as a page without cross-origin isolation has; OpenGL stays,
-    # since the WebAssembly backing store draws with it.
-    qt_options+=(-platform wasm-emscripten -no-feature-thread)
+    # since the WebAssembly backing store draws with it. No graphics view.
+    qt_options+=(-platform wasm-emscripten -no-feature-thread -no-feature-graphicsview)
     ;;
 *)
     echo "unknown edition: $1" >&2

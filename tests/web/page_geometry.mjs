@@ -27,7 +27,7 @@ const toolPage = `<!doctype html>
 export async function pageGeometry(buildFolder) {
     // The tool's page beside the tool and the copy of Qt's loader that the
     // build puts there.
-    const server = await serve(path.join(buildFolder, "tests"), { "/page_geometry.html": toolPage });
+    const server = await serve(path.join(buildFolder, "tests"), { pages: { "/page_geometry.html": toolPage } });
     const browser = await launchBrowser("cs-CZ");
     try {
         const tab = await browser.newPage();
