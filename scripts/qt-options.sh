@@ -15,10 +15,9 @@ qt_unused_widgets=(
     -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-movie
     -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
     -no-feature-textmarkdownwriter -no-feature-textbrowser -no-feature-syntaxhighlighter
-    -no-feature-mdiarea
     -no-feature-calendarwidget -no-feature-colordialog -no-feature-wizard -no-feature-errormessage
     -no-feature-progressdialog -no-feature-toolbox -no-feature-lcdnumber -no-feature-dial
-    -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-keysequenceedit
+    -no-feature-splashscreen -no-feature-keysequenceedit
     -no-feature-splitter
 )
 # A unity build compiles each library's files in batches: some 550 steps
@@ -40,17 +39,19 @@ windows)
     # draws its text with FreeType, so the DirectWrite 3 font database is
     # not needed. DirectWrite and Direct2D stay: in 6.8 the GDI font
     # database compiles only with both.
-    # Graphics view stays (on the web it goes): the native style comes in
-    # one plug-in with the Windows 11 style, which draws its shadows with
-    # graphics effects.
+    # Graphics view, MDI areas and command-link buttons stay (on the web
+    # they go): the native style comes in one plug-in with the Windows 11
+    # style, which draws them and its shadows with graphics effects.
     qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent -no-feature-directwrite3)
     ;;
 web)
     qt_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     qt_compiler="$(emcc --version | head -n1)"
     # One thread, as a page without cross-origin isolation has; OpenGL stays,
-    # since the WebAssembly backing store draws with it. No graphics view.
-    qt_options+=(-platform wasm-emscripten -no-feature-thread -no-feature-graphicsview)
+    # since the WebAssembly backing store draws with it. No graphics view,
+    # MDI areas or command-link buttons.
+    qt_options+=(-platform wasm-emscripten -no-feature-thread -no-feature-graphicsview -no-feature-mdiarea
+                 -no-feature-commandlinkbutton)
     ;;
 *)
     echo "unknown edition: $1" >&2
