@@ -5,9 +5,8 @@
 # enough for every page.
 xvfb_run=(xvfb-run -a -s "-noreset -screen 0 1280x1024x24")
 
-# Quiet Wine unless a caller asks for a trace, and no prompts to download
-# Mono or Gecko.
-export WINEDEBUG="${WINEDEBUG:--all}"
+# Quiet Wine, and no prompts to download Mono or Gecko.
+export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Makes the Wine prefix that WINEPREFIX names, unless it is made already.

@@ -38,6 +38,9 @@ inline void expectContractFailure(const QString &message)
     // The crash is expected: no stack trace from a debugger, no core file.
     environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    // Qt on Windows logs to the debugger when no console is attached, as
+    // with a child's pipes: the message must reach the pipe.
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

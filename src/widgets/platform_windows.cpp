@@ -1,6 +1,7 @@
 #include "widgets/platform.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 #include <windows.h>
 

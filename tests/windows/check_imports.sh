@@ -2,7 +2,7 @@
 # The Windows program is one .exe: every DLL it imports is part of every
 # Windows 10, so nothing needs to be shipped beside it.
 set -euo pipefail
-system_dlls="advapi32 authz comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt
+system_dlls="advapi32 authz comdlg32 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 mpr msvcrt
 netapi32 ole32 oleaut32 setupapi shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32"
 allowed=" $(tr '\n' ' ' <<<"$system_dlls") "
 imports=$(x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ { print $3 }')

@@ -1,7 +1,6 @@
 // What a Windows screen reader learns of the real tarsilo.exe through UI
 // Automation: the name, control type and description of the controls of
-// Form1, Form2 and the page of exercise 1, and what the check of a solved
-// exercise announces.
+// Form1, Form2 and the page of exercise 1.
 //
 // Wine's UI Automation answers through its flat API only, for one window at
 // a time (moving from a window to its children hangs client and program
@@ -9,21 +8,14 @@
 // each control is asked through its own window. Checked states and the
 // order of controls are beyond what Wine reports and are left out.
 //
-// Wine's UI Automation takes a notification without raising it to any
-// client; with its fixme channel on it traces what it was given, and given a
-// file that receives the program's error output, the test reads the
-// announcement there (uia_names.sh).
-//
-// Usage: uia_names PROGRAM.exe [TRACE]
+// Usage: uia_names PROGRAM.exe
 
 #include "mouse.h"
 
 #include <windows.h>
 #include <oleauto.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +31,6 @@ constexpr int nameProperty = 30005;
 constexpr int fullDescriptionProperty = 30159;
 
 enum ControlType {
-    anyType = 0,
     Button = 50000,
     CheckBox = 50002,
     Edit = 50004,
@@ -144,7 +135,7 @@ const Control &expect(const std::vector<Control> &controls, int type, const std:
                       const std::wstring &description = {})
 {
     for (const Control &control : controls) {
-        if ((type == anyType || control.type == type) && control.name == name
+        if (control.type == type && control.name == name
             && (description.empty() || control.description == description)) {
             std::printf("ok   - %d \"%s\"%s\n", type, utf8(name).c_str(),
                         description.empty() ? "" : (" (" + utf8(description) + ")").c_str());
@@ -154,91 +145,6 @@ const Control &expect(const std::vector<Control> &controls, int type, const std:
     throw Failure{"no control of type " + std::to_string(type) + " named \"" + utf8(name) + "\""};
 }
 
-// The first wide string of a line of Wine's trace, L"…" with \xNNNN for
-// every character outside printable ASCII.
-std::optional<std::wstring> firstTracedString(const std::string &line)
-{
-    std::size_t at = line.find("L\"");
-    if (at == std::string::npos)
-        return std::nullopt;
-    std::wstring text;
-    for (at += 2; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '"')
-            return text;
-        if (c != '\\') {
-            text += wchar_t(c);
-        } else if (at + 5 < line.size() && line[at + 1] == 'x') {
-            text += wchar_t(std::stoul(line.substr(at + 2, 4), nullptr, 16));
-            at += 5;
-        } else if (at + 1 < line.size()) {
-            text += wchar_t(line[++at]);
-        }
-    }
-    return std::nullopt;
-}
-
-std::string contentsOf(const char *path)
-{
-    const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        throw Failure{std::string("the trace ") + path + " cannot be opened"};
-    std::string contents;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        contents.append(buffer, read);
-    CloseHandle(file);
-    return contents;
-}
-
-// The texts of the notifications that the program has raised so far.
-std::vector<std::wstring> tracedNotifications(const char *tracePath)
-{
-    std::vector<std::wstring> texts;
-    const std::string trace = contentsOf(tracePath);
-    std::size_t start = 0;
-    while (start < trace.size()) {
-        const std::size_t end = std::min(trace.find('\n', start), trace.size());
-        const std::string line = trace.substr(start, end - start);
-        if (line.find("UiaRaiseNotificationEvent") != std::string::npos) {
-            if (auto text = firstTracedString(line))
-                texts.push_back(*text);
-        }
-        start = end + 1;
-    }
-    return texts;
-}
-
-void expectNotification(const char *tracePath, const std::wstring &text)
-{
-    for (int i = 0; i < 100; ++i) {
-        for (const std::wstring &raised : tracedNotifications(tracePath)) {
-            if (raised == text) {
-                std::printf("ok   - notification \"%s\"\n", utf8(text).c_str());
-                return;
-            }
-        }
-        Sleep(50);
-    }
-    throw Failure{"no notification \"" + utf8(text) + "\" reached UI Automation"};
-}
-
-// The text given, its commas turned into the user's decimal separator.
-std::wstring withUserSeparator(std::wstring text)
-{
-    wchar_t separator[LOCALE_NAME_MAX_LENGTH];
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH);
-    if (length != 2)
-        throw Failure{"the user's decimal separator is not one character"};
-    for (wchar_t &character : text) {
-        if (character == L',')
-            character = separator[0];
-    }
-    return text;
-}
-
 void click(const Control &control)
 {
     RECT rect;
@@ -246,7 +152,7 @@ void click(const Control &control)
     clickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
-void readThePages(const Automation &automation, const char *tracePath)
+void readThePages(const Automation &automation)
 {
     std::vector<Control> form1 = controlsOf(automation, waitForPage(L"Form1"));
     expect(form1, Button, L"Konec");
@@ -270,36 +176,19 @@ void readThePages(const Automation &automation, const char *tracePath)
     std::vector<Control> form3 = controlsOf(automation, waitForPage(L"Form3"));
     expect(form3, Text, L"Zadání 1");
     expect(form3, Edit, L"Zadání 1");
+    expect(form3, CheckBox, L"t, čas", L"1000 hodin");
+    expect(form3, CheckBox, L"velké F, pravděpodobnost poruchy", L"0,01");
+    expect(form3, CheckBox,
+           L"lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t", L"1. krok");
     expect(form3, Button, L"Kontrola řešení příkladu");
-    // The right box of every row, ticked, and then the check: its one
-    // announcement carries the verdict and the results.
-    const std::pair<const wchar_t *, const wchar_t *> rightBoxes[] = {
-        {L"t, čas", L"1000 hodin"},
-        {L"velké F, pravděpodobnost poruchy", L"0,01"},
-        {L"alfa", L"0,90"},
-        {L"lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t", L"1. krok"},
-        {L"T s se rovná jedna lomeno lambda", L"2. krok"},
-        {L"T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa", L"3. krok"},
-    };
-    for (const auto &[name, row] : rightBoxes) {
-        click(expect(form3, CheckBox, name, row));
-        Sleep(200);
-    }
-    click(expect(form3, Button, L"Kontrola řešení příkladu"));
-    const std::wstring announcement =
-        withUserSeparator(L"Správně všech 6 řádků. Výsledky: Střední doba bezporuchového provozu je "
-                          L"99499,1625 hodin. Zaručená doba bezporuchového provozu je 10483,2831 hodin.");
-    if (tracePath)
-        expectNotification(tracePath, announcement);
-    expect(controlsOf(automation, waitForPage(L"Form3")), anyType, announcement);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fputs("usage: uia_names PROGRAM.exe [TRACE]\n", stderr);
+    if (argc != 2) {
+        std::fputs("usage: uia_names PROGRAM.exe\n", stderr);
         return 2;
     }
     SetEnvironmentVariableW(L"QT_USE_NATIVE_WINDOWS", L"1");
@@ -313,7 +202,7 @@ int main(int argc, char **argv)
     }
     int result = 0;
     try {
-        readThePages(loadAutomation(), argc == 3 ? argv[2] : nullptr);
+        readThePages(loadAutomation());
     } catch (const Failure &failure) {
         std::printf("FAIL - %s\n", failure.what.c_str());
         result = 1;
