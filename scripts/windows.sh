@@ -41,5 +41,5 @@ makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -D
     -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
     "$root/packaging/windows/installer.nsi"
 "${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env" \
-    "$build/tests/start_suspended.exe"
+    "$build/start_suspended.exe"
 echo "Windows edition: $zip_file, $setup"
