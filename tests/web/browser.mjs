@@ -68,3 +68,9 @@ export async function recordPolicyViolations(tab) {
     }, true));
     return violations;
 }
+
+// Waits until the page on screen is the one with `caption` (the document's
+// title follows the page on screen); `tab` is a tab or a frame.
+export async function waitForPage(tab, caption) {
+    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
+}

@@ -16,7 +16,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 
-import { launchBrowser, recordPolicyViolations, serve } from "./browser.mjs";
+import { launchBrowser, recordPolicyViolations, serve, waitForPage } from "./browser.mjs";
 import { pagePlaces, rightBoxes } from "./page_places.mjs";
 import { readLayer } from "./screen_reader.mjs";
 
@@ -113,10 +113,6 @@ async function canvasesOnScreen(tab) {
         }));
     }
     return found.filter(({ size: [width, height] }) => width > 0 && height > 0);
-}
-
-async function waitForPage(tab, caption) {
-    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
 }
 
 // Clicks the middle of a page's control.

@@ -21,17 +21,13 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { launchBrowser, serve } from "./browser.mjs";
+import { launchBrowser, serve, waitForPage } from "./browser.mjs";
 import { middle, pageGeometry } from "./page_geometry.mjs";
 import { focusedControl, readLayer, recordChanges, takeChanges } from "./screen_reader.mjs";
 
 const folder = path.resolve(process.argv[2]);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const exercises = JSON.parse(fs.readFileSync(path.join(here, "..", "spoken_exercises.json"), "utf8"));
-
-async function waitForPage(tab, caption) {
-    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
-}
 
 // Waits until the focus is on the layer's control of that name, and says
 // so when it never gets there.

@@ -13,7 +13,7 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { launchBrowser, serve } from "./browser.mjs";
+import { launchBrowser, serve, waitForPage } from "./browser.mjs";
 
 const folder = path.resolve(process.argv[2]);
 const makeSite = fileURLToPath(new URL("../../src/app/web/make_site.mjs", import.meta.url));
@@ -31,10 +31,6 @@ function nextVersion(scratch) {
 
 function loaderNamedIn(site) {
     return /<script src="(loader\.[0-9a-f]+\.js)"/.exec(fs.readFileSync(path.join(site, "index.html"), "utf8"))[1];
-}
-
-async function waitForPage(tab, caption) {
-    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
 }
 
 async function loaderOnPage(tab) {

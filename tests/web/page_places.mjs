@@ -2,6 +2,7 @@
 // the real pages: each control by its page and name, at the middle of the
 // control on the pages' screen (design size, before any scaling).
 
+import { waitForPage } from "./browser.mjs";
 import { middle, pageGeometry } from "./page_geometry.mjs";
 
 // The right box of each row of every exercise, value rows first.
@@ -13,10 +14,6 @@ export const rightBoxes = {
     5: [4, 6, 19, 22],
     6: [1, 10, 17, 21, 27],
 };
-
-async function waitForPage(frame, caption) {
-    await frame.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
-}
 
 // `geometry` as the tool reports it, `at(page, control)` the middle of a
 // control, and `solveFromList(frame, number, press)`: from the list, launches

@@ -12,7 +12,7 @@ import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 
-import { launchBrowser, serve } from "./browser.mjs";
+import { launchBrowser, serve, waitForPage } from "./browser.mjs";
 import { pagePlaces } from "./page_places.mjs";
 
 const folder = path.resolve(process.argv[2]);
@@ -33,10 +33,6 @@ async function drill(tab) {
             return frame;
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-}
-
-async function waitForPage(frame, caption) {
-    await frame.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
 }
 
 async function platformSees(tab) {

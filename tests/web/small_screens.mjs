@@ -11,7 +11,7 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 
-import { launchBrowser, serve } from "./browser.mjs";
+import { launchBrowser, serve, waitForPage } from "./browser.mjs";
 import { pagePlaces } from "./page_places.mjs";
 
 const folder = path.resolve(process.argv[2]);
@@ -22,10 +22,6 @@ const screens = [
     { name: "phone-upright", width: 390, height: 844, pixelRatio: 3 },
     { name: "tablet-upright", width: 768, height: 1024, pixelRatio: 2 },
 ];
-
-async function waitForPage(tab, caption) {
-    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 60000 }, caption);
-}
 
 // Where the pages' screen stands on the browser's page, the browser's scale,
 // and the size of the visible part of the page.
