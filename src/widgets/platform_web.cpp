@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSinglePointEvent>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qeventpoint_p.h>
 
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -54,6 +57,55 @@ void letPinchZoomThrough()
         parts[i]["style"].set("touchAction", std::string("pinch-zoom"));
 }
 
+// Drawing at a scale (below), Qt for the web gives a mouse's place on the
+// screen rightly but its place in the window unscaled, so that a click
+// would land beside the control under the pointer. Each such event goes on
+// with its place in the window taken from its place on the screen. Touches
+// are placed rightly already, and stay as they are.
+class PointerPlacement : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(target);
+        if (window && placedByPointer(event->type())) {
+            QEventPoint &point = static_cast<QSinglePointEvent *>(event)->point(0);
+            const QPointF inWindow = window->mapFromGlobal(point.globalPosition());
+            QMutableEventPoint::setPosition(point, inWindow);
+            QMutableEventPoint::setScenePosition(point, inWindow);
+        }
+        return false;
+    }
+
+private:
+    static bool placedByPointer(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void placePointerEventsAtScale()
+{
+    static bool placing = false;
+    if (placing || !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    placing = true;
+    qApp->installEventFilter(new PointerPlacement(qApp));
+}
+
 } // namespace
 
 // Qt for the web focuses a hidden text field of its own whenever a widget
@@ -61,10 +113,18 @@ void letPinchZoomThrough()
 // document's focus off the elements that screen readers follow, and be
 // announced as a text field. The pages have nothing to type into but the
 // statement boxes, which take what is typed on the canvas.
+//
+// In a desktop browser's window smaller than the pages' screen, the page
+// (loader.js) sizes the screen element down and leaves the scale that fits
+// the pages in on it; Qt draws the pages and reads the clicks at that scale.
 void prepareProcess()
 {
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
         qputenv("QT_IM_MODULE", "none");
+    const val screen = document().call<val>("getElementById", std::string("screen"));
+    const val scale = screen.isNull() ? val::undefined() : screen["dataset"]["scale"];
+    if (scale.isString() && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(scale.as<std::string>()));
 }
 
 void markRunning() {}
@@ -91,6 +151,7 @@ bool announcesSettingChanges()
 void preparePage(QWidget *page)
 {
     page->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    placePointerEventsAtScale();
     webLayer::start();
 }
 

@@ -2,8 +2,9 @@
 // headless Chromium's device emulation with touch: a phone held sideways and
 // upright and a tablet show the pages whole, scaled down to fit, in the
 // middle of the screen, drawn with the pixels the screen has for them; an
-// exercise is solved by taps; pinch zoom enlarges the page. On a desktop
-// window of at least 1040 x 712 nothing moves. Screenshots are left in the
+// exercise is solved by taps; pinch zoom enlarges the page. A smaller
+// desktop window shows the pages drawn smaller, solved by clicks; on a
+// desktop window of at least 1040 x 712 nothing moves. Screenshots are left in the
 // build folder.
 //
 // Usage: node small_screens.mjs BUILD-FOLDER
@@ -112,6 +113,47 @@ async function onSmallScreen(browser, page, { name, width, height, pixelRatio })
     }
 }
 
+// A desktop browser's window smaller than the pages' screen (desktop
+// browsers ignore the viewport tag): Qt draws the pages smaller, by the
+// scale that fits them in, in the middle of the window, and clicks land
+// where the controls are drawn.
+async function onSmallDesktopWindow(browser, page) {
+    const [width, height] = [900, 560];
+    const tab = await browser.newPage();
+    try {
+        await tab.setViewport({ width, height });
+        await tab.goto(page);
+        await waitForPage(tab, "Form1");
+        const placed = await layout(tab);
+        const fit = Math.min(width / pagesSize[0], height / pagesSize[1]);
+        const shown = await tab.evaluate(() => {
+            const box = document.getElementById("screen").getBoundingClientRect();
+            return [box.width, box.height];
+        });
+        for (const i of [0, 1])
+            assert.ok(Math.abs(shown[i] - pagesSize[i] * fit) <= 2, `the pages' screen ${shown} for ${fit} of ${pagesSize}`);
+        assert.equal(placed.scale, 1, "the browser's own scale");
+        assert.ok(Math.abs(placed.left - (width - shown[0]) / 2) <= 1 && Math.abs(placed.top - (height - shown[1]) / 2) <= 1,
+                  `the pages at ${placed.left}, ${placed.top} in a ${width} x ${height} window`);
+        const canvas = await pageCanvas(tab);
+        const [pageWidth, pageHeight] = geometry.Form1.size;
+        assert.ok(Math.abs(canvas.size[0] - pageWidth * fit) <= 2 && Math.abs(canvas.size[1] - pageHeight * fit) <= 2,
+                  `Form1 drawn ${canvas.size} for ${pageWidth} x ${pageHeight} at ${fit}`);
+        for (const i of [0, 1])
+            assert.ok(Math.abs(canvas.pixels[i] - canvas.size[i]) <= 1, `${canvas.pixels} pixels for ${canvas.size} on screen`);
+        await tab.screenshot({ path: path.join(folder, "web-small-desktop-window.png") });
+        console.log(`ok - a ${width} x ${height} desktop window: the pages whole at ${fit.toFixed(3)}, in the middle, ${canvas.pixels.join(" x ")} pixels`);
+
+        const click = (x, y) => tab.mouse.click(placed.left + x * fit, placed.top + y * fit);
+        await click(...at("Form1", "Button2"));
+        await waitForPage(tab, "Form2");
+        await solveFromList(tab, 1, click);
+        console.log("ok - the small desktop window: exercise 1 solved by clicks");
+    } finally {
+        await tab.close();
+    }
+}
+
 // A large enough window: the pages at their design places, at scale 1.
 async function onLargeScreen(browser, page) {
     const tab = await browser.newPage();
@@ -132,6 +174,7 @@ const browser = await launchBrowser("cs-CZ");
 try {
     const page = `http://127.0.0.1:${server.address().port}/index.html`;
     await onLargeScreen(browser, page);
+    await onSmallDesktopWindow(browser, page);
     for (const screen of screens)
         await onSmallScreen(browser, page, screen);
     console.log("passed: the web edition on small screens");

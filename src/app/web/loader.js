@@ -36,11 +36,17 @@
     // for desktops, with the pages in the middle. Qt then draws them with
     // the pixels that the screen has for them, taps land where they are
     // drawn, and the user's pinch zoom works as on any page. A larger screen
-    // keeps the page as it is. Browsers that ignore the viewport tag (on
-    // desktops) keep it as it is too.
+    // keeps the page as it is.
+    //
+    // Desktop browsers ignore the viewport tag. A window there that is
+    // smaller than the pages' screen as the program starts (a laptop's, say)
+    // has Qt draw the pages smaller, by the scale that fits them in, in the
+    // middle of the window; the program reads that scale from the screen
+    // element as it starts, and Qt maps every click back through it.
     const pagesWidth = 1040;
     const pagesHeight = 712;
     const viewport = document.querySelector('meta[name="viewport"]');
+    let pagesScale = 0;
 
     function fitToScreen() {
         if (!window.visualViewport)
@@ -58,8 +64,21 @@
         }
         const root = document.documentElement;
         const laidOutWide = layoutWidth && root.clientWidth === layoutWidth;
-        document.body.style.setProperty("--left", laidOutWide ? Math.floor((root.clientWidth - pagesWidth) / 2) + "px" : "0");
-        document.body.style.setProperty("--top", laidOutWide ? Math.max(0, Math.floor((root.clientHeight - pagesHeight) / 2)) + "px" : "0");
+        if (!pagesScale)
+            drawPagesAt(layoutWidth && !laidOutWide ? Math.min(innerWidth / pagesWidth, innerHeight / pagesHeight) : 1);
+        const shown = screen.getBoundingClientRect();
+        const centred = laidOutWide || pagesScale < 1;
+        document.body.style.setProperty("--left", centred ? Math.max(0, Math.floor((root.clientWidth - shown.width) / 2)) + "px" : "0");
+        document.body.style.setProperty("--top", centred ? Math.max(0, Math.floor((root.clientHeight - shown.height) / 2)) + "px" : "0");
+    }
+
+    function drawPagesAt(scale) {
+        pagesScale = Math.floor(scale * 1000) / 1000;
+        if (pagesScale >= 1)
+            return;
+        screen.dataset.scale = pagesScale;
+        screen.style.width = Math.ceil(pagesWidth * pagesScale) + "px";
+        screen.style.height = Math.ceil(pagesHeight * pagesScale) + "px";
     }
 
     // A copy for use without a network, where the browser keeps one (over
