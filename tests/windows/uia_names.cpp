@@ -1,12 +1,16 @@
 // What a Windows screen reader learns of the real tarsilo.exe through UI
 // Automation: the name, control type and description of the controls of
-// Form1, Form2 and the page of exercise 1.
+// Form1, Form2 and the page of exercise 1; the order in which the rows of
+// exercise 1 are read; and, once it is solved by clicks, every row's verdict
+// and what the check announces.
 //
-// Wine's UI Automation answers through its flat API only, for one window at
-// a time (moving from a window to its children hangs client and program
-// alike), so the program runs with a native window for every control and
-// each control is asked through its own window. Checked states and the
-// order of controls are beyond what Wine reports and are left out.
+// Wine 10's UI Automation answers in two halves. Its flat API reads any
+// property of one window, the description among them, but hangs when it
+// moves from a window to its children; so the program runs with a native
+// window for every control, and each control is asked through its own
+// window. Its client (COM) API finds a window's children in order, with
+// their names, control types and places, and nothing else: checked states
+// are beyond both.
 //
 // Usage: uia_names PROGRAM.exe
 
@@ -14,7 +18,9 @@
 
 #include <windows.h>
 #include <oleauto.h>
+#include <uiautomation.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -120,6 +126,45 @@ std::vector<Control> controlsOf(const Automation &automation, HWND page)
     return controls;
 }
 
+// A control of a page as UI Automation's client (COM) API finds it: in
+// Wine that API reads a window's children, in order, with their names,
+// control types and places, but none of their other properties.
+struct Child {
+    int type;
+    std::wstring name;
+    RECT place;
+};
+
+std::vector<Child> childrenOf(IUIAutomation *automation, HWND page)
+{
+    IUIAutomationElement *root = nullptr;
+    IUIAutomationCondition *all = nullptr;
+    IUIAutomationElementArray *found = nullptr;
+    if (FAILED(automation->ElementFromHandle(page, &root)) || !root || FAILED(automation->CreateTrueCondition(&all))
+        || FAILED(root->FindAll(TreeScope_Children, all, &found)) || !found)
+        throw Failure{"UI Automation finds no children of the page"};
+    int count = 0;
+    found->get_Length(&count);
+    std::vector<Child> children;
+    for (int i = 0; i < count; ++i) {
+        IUIAutomationElement *element = nullptr;
+        found->GetElement(i, &element);
+        Child child{0, {}, {}};
+        BSTR name = nullptr;
+        element->get_CurrentName(&name);
+        element->get_CurrentControlType(&child.type);
+        element->get_CurrentBoundingRectangle(&child.place);
+        child.name = name ? name : L"";
+        SysFreeString(name);
+        element->Release();
+        children.push_back(child);
+    }
+    found->Release();
+    all->Release();
+    root->Release();
+    return children;
+}
+
 HWND waitForPage(const wchar_t *caption)
 {
     for (int i = 0; i < 400; ++i) {
@@ -150,6 +195,92 @@ void click(const Control &control)
     RECT rect;
     GetWindowRect(control.window, &rect);
     clickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+void clickIn(const RECT &place)
+{
+    clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+}
+
+const Child &find(const std::vector<Child> &children, int type, const std::wstring &name)
+{
+    const auto found = std::find_if(children.begin(), children.end(), [&](const Child &child) {
+        return child.type == type && child.name == name;
+    });
+    if (found == children.end())
+        throw Failure{"UI Automation finds no control of type " + std::to_string(type) + " named \"" + utf8(name) + "\""};
+    return *found;
+}
+
+// A screen reader reads each row of exercise 1, a value or a step, as its
+// label followed by its five boxes.
+void expectRowsReadInOrder(const std::vector<Child> &children)
+{
+    for (const wchar_t *row : {L"1000 hodin", L"0,01", L"0,90", L"1. krok", L"2. krok", L"3. krok"}) {
+        const auto label = children.begin() + (&find(children, Text, row) - children.data());
+        const bool boxesFollow = children.end() - label > 5
+            && std::all_of(label + 1, label + 6, [](const Child &child) { return child.type == CheckBox; });
+        if (!boxesFollow)
+            throw Failure{"the five boxes of \"" + utf8(row) + "\" are not read right after it"};
+        std::printf("ok   - \"%s\" is read before its five boxes\n", utf8(row).c_str());
+    }
+}
+
+// After the check of a solved exercise 1: every row's verdict names its
+// row, and the announcement gives the count and every result sentence that
+// the page shows below "Výsledky".
+void expectTheCheckHeard(const std::vector<Child> &checked, const std::wstring &announcement)
+{
+    for (const wchar_t *row : {L"1000 hodin", L"0,01", L"0,90", L"1. krok", L"2. krok", L"3. krok"}) {
+        find(checked, Text, std::wstring(row) + L": SPRÁVNĚ");
+        std::printf("ok   - the verdict \"%s: SPRÁVNĚ\"\n", utf8(row).c_str());
+    }
+    const std::wstring opening = L"Správně všech 6 řádků. Výsledky: ";
+    if (!announcement.starts_with(opening))
+        throw Failure{"the announcement \"" + utf8(announcement) + "\" does not open with the count of right rows"};
+    auto result = checked.begin() + (&find(checked, Text, L"Výsledky") - checked.data()) + 1;
+    int results = 0;
+    for (; result != checked.end() && result->type == Text; ++result, ++results) {
+        if (announcement.find(result->name) == std::wstring::npos)
+            throw Failure{"the announcement leaves out \"" + utf8(result->name) + "\""};
+    }
+    if (results == 0)
+        throw Failure{"no result is shown"};
+    std::printf("ok   - the check announces \"%s\"\n", utf8(announcement).c_str());
+}
+
+// Exercise 1 solved by clicks at the places that UI Automation gives: its
+// right boxes (the check boxes are read in the order of their numbers) and
+// the check. What the check announces reaches UI Automation as the name of
+// a notification on the page, beside the verdicts of every row. Wine passes
+// no notification event on to a client (its UiaRaiseNotificationEvent is a
+// stub, and it has no IUIAutomation5), so that event is not checked here.
+void solveExerciseOne(IUIAutomation *automation, HWND page)
+{
+    const std::vector<Child> children = childrenOf(automation, page);
+    expectRowsReadInOrder(children);
+    std::vector<RECT> boxes;
+    for (const Child &child : children) {
+        if (child.type == CheckBox)
+            boxes.push_back(child.place);
+    }
+    for (int box : {2, 10, 13, 17, 22, 28}) {
+        clickIn(boxes.at(box - 1));
+        Sleep(200);
+    }
+    clickIn(find(children, Button, L"Kontrola řešení příkladu").place);
+    for (int i = 0; i < 100; ++i) {
+        const std::vector<Child> checked = childrenOf(automation, page);
+        const auto announcement = std::find_if(checked.begin(), checked.end(), [](const Child &child) {
+            return child.name.starts_with(L"Správně ");
+        });
+        if (announcement != checked.end()) {
+            expectTheCheckHeard(checked, announcement->name);
+            return;
+        }
+        Sleep(100);
+    }
+    throw Failure{"no announcement of the check reaches UI Automation"};
 }
 
 void readThePages(const Automation &automation)
@@ -201,8 +332,14 @@ int main(int argc, char **argv)
         return 1;
     }
     int result = 0;
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     try {
         readThePages(loadAutomation());
+        IUIAutomation *automation = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
+                                    reinterpret_cast<void **>(&automation))))
+            throw Failure{"UI Automation's client API cannot be made"};
+        solveExerciseOne(automation, waitForPage(L"Form3"));
     } catch (const Failure &failure) {
         std::printf("FAIL - %s\n", failure.what.c_str());
         result = 1;
