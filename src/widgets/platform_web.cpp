@@ -89,7 +89,6 @@ private:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:
-        case QEvent::Enter:
             return true;
         default:
             return false;
