@@ -2,10 +2,10 @@
 // headless Chromium's device emulation with touch: a phone held sideways and
 // upright and a tablet show the pages whole, scaled down to fit, in the
 // middle of the screen, drawn with the pixels the screen has for them; an
-// exercise is solved by taps; pinch zoom enlarges the page. A smaller
-// desktop window shows the pages drawn smaller, solved by clicks; on a
-// desktop window of at least 1040 x 712 nothing moves. Screenshots are left in the
-// build folder.
+// exercise is solved by taps; two fingers drawn apart over the page enlarge
+// it. A smaller desktop window shows the pages drawn smaller, solved by
+// clicks; on a desktop window of at least 1040 x 712 nothing moves.
+// Screenshots are left in the build folder.
 //
 // Usage: node small_screens.mjs BUILD-FOLDER
 
@@ -57,27 +57,19 @@ async function solveByTaps(tab, { left, top }) {
     await solveFromList(tab, 1, tap);
 }
 
-// Pinch zoom: every element from the one under the fingers on the page up
-// to the document lets the browser have a two-finger pinch (Qt's own style
-// keeps every touch gesture for itself), and the viewport lets the page be
-// enlarged. Headless Chromium synthesizes a pinch as a touchpad's, which Qt
-// takes as the wheel's over its pages; that pinch is made on the backdrop.
+// Pinch zoom: two fingers put down on the page and drawn apart enlarge it
+// (Qt's own style keeps every touch gesture for itself; the program lets
+// the browser have this one). The fingers move in the page's CSS pixels,
+// and end 280 pixels of the screen apart: a browser takes a pinch only
+// beyond a least span.
 async function pinchZoomWorks(tab, [x, y]) {
-    const refused = await tab.evaluate((x, y) => {
-        const host = document.querySelector("#screen > div");
-        let element = host.shadowRoot.elementFromPoint(x, y);
-        const refusing = [];
-        for (; element; element = element.parentElement ?? element.getRootNode().host) {
-            const action = getComputedStyle(element).touchAction;
-            if (!["auto", "manipulation"].includes(action) && !action.includes("pinch-zoom"))
-                refusing.push(`${element.tagName}.${element.className}: ${action}`);
-        }
-        return refusing;
-    }, x, y);
-    assert.deepEqual(refused, [], "elements that keep a pinch from the browser");
     const before = (await layout(tab)).scale;
     const session = await tab.createCDPSession();
-    await session.send("Input.synthesizePinchGesture", { x: 4, y: 4, scaleFactor: 2 });
+    const fingers = (apart) => [{ x: x - apart / before, y, id: 0 }, { x: x + apart / before, y, id: 1 }];
+    await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(20) });
+    for (let apart = 25; apart <= 140; apart += 5)
+        await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(apart) });
+    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await tab.waitForFunction((scale) => visualViewport.scale > 1.5 * scale, { timeout: 10000 }, before);
 }
 
@@ -105,9 +97,9 @@ async function onSmallScreen(browser, page, { name, width, height, pixelRatio })
         await solveByTaps(tab, placed);
         console.log(`ok - ${name}: exercise 1 solved by taps`);
 
-        const [pageLeft, pageTop] = geometry.Form2.place;
-        await pinchZoomWorks(tab, [placed.left + pageLeft + 300, placed.top + pageTop + 200]);
-        console.log(`ok - ${name}: pinch zoom works, over the page too`);
+        const { place: [pageLeft, pageTop], size: [pageWidth, pageHeight] } = geometry.Form2;
+        await pinchZoomWorks(tab, [placed.left + pageLeft + pageWidth / 2, placed.top + pageTop + pageHeight / 2]);
+        console.log(`ok - ${name}: two fingers drawn apart over the page enlarge it`);
     } finally {
         await tab.close();
     }
