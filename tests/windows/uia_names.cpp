@@ -2,7 +2,7 @@
 // Automation: the name, control type and description of the controls of
 // Form1, Form2 and the page of exercise 1; the order in which the rows of
 // exercise 1 are read; and, once it is solved by clicks, every row's verdict
-// and what the check announces.
+// and what the check announces, also as UI Automation's notification event.
 //
 // Wine 10's UI Automation answers in two halves. Its flat API reads any
 // property of one window, the description among them, but hangs when it
@@ -10,9 +10,11 @@
 // window for every control, and each control is asked through its own
 // window. Its client (COM) API finds a window's children in order, with
 // their names, control types and places, and nothing else: checked states
-// are beyond both.
+// are beyond both. Wine hands no notification event on to a client; its
+// stub of UiaRaiseNotificationEvent writes each one into the program's trace,
+// where uia_names.sh looks for it.
 //
-// Usage: uia_names PROGRAM.exe
+// Usage: uia_names PROGRAM.exe (under Wine, through uia_names.sh)
 
 #include "mouse.h"
 
@@ -226,6 +228,34 @@ void expectRowsReadInOrder(const std::vector<Child> &children)
     }
 }
 
+// Under Wine, UiaRaiseNotificationEvent is a stub that writes each call
+// into the program's trace (with WINEDEBUG=fixme+uiautomation): uia_names.sh
+// looks there for the notification that Qt raises for the announcement,
+// which this prints as Wine writes it. Windows hands the event to clients
+// and writes no such trace.
+bool underWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// A wide string as Wine's trace writes it: printable ASCII as it is, every
+// other character as a backslash and four hex digits (the announcements have
+// no backslash or quotation mark, which it writes otherwise).
+std::string asWineTracesIt(const std::wstring &text)
+{
+    std::string traced;
+    for (wchar_t character : text) {
+        if (character >= 0x20 && character < 0x7f) {
+            traced += char(character);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\%04x", unsigned(character));
+            traced += escaped;
+        }
+    }
+    return traced;
+}
+
 // After the check of a solved exercise 1: every row's verdict names its
 // row, and the announcement gives the count and every result sentence that
 // the page shows below "Výsledky".
@@ -255,7 +285,7 @@ void expectTheCheckHeard(const std::vector<Child> &checked, const std::wstring &
 // a notification on the page, beside the verdicts of every row. Wine passes
 // no notification event on to a client (its UiaRaiseNotificationEvent is a
 // stub, and it has no IUIAutomation5), so that event is not checked here.
-void solveExerciseOne(IUIAutomation *automation, HWND page)
+std::wstring solveExerciseOne(IUIAutomation *automation, HWND page)
 {
     const std::vector<Child> children = childrenOf(automation, page);
     expectRowsReadInOrder(children);
@@ -276,7 +306,7 @@ void solveExerciseOne(IUIAutomation *automation, HWND page)
         });
         if (announcement != checked.end()) {
             expectTheCheckHeard(checked, announcement->name);
-            return;
+            return announcement->name;
         }
         Sleep(100);
     }
@@ -323,6 +353,7 @@ int main(int argc, char **argv)
         return 2;
     }
     SetEnvironmentVariableW(L"QT_USE_NATIVE_WINDOWS", L"1");
+    SetEnvironmentVariableW(L"WINEDEBUG", L"fixme+uiautomation");
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -339,7 +370,9 @@ int main(int argc, char **argv)
         if (FAILED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
                                     reinterpret_cast<void **>(&automation))))
             throw Failure{"UI Automation's client API cannot be made"};
-        solveExerciseOne(automation, waitForPage(L"Form3"));
+        const std::wstring announcement = solveExerciseOne(automation, waitForPage(L"Form3"));
+        if (underWine())
+            std::printf("notification: L\"%s\n", asWineTracesIt(announcement.substr(0, 60)).c_str());
     } catch (const Failure &failure) {
         std::printf("FAIL - %s\n", failure.what.c_str());
         result = 1;
