@@ -24,12 +24,12 @@ const screens = [
     { name: "tablet-upright", width: 768, height: 1024, pixelRatio: 2 },
 ];
 
-// Where the pages' screen stands on the browser's page, the browser's scale,
-// and the size of the visible part of the page.
+// Where the pages' screen stands on the browser's page and its size there,
+// the browser's scale, and the size of the visible part of the page.
 async function layout(tab) {
     return tab.evaluate(() => {
         const box = document.getElementById("screen").getBoundingClientRect();
-        return { left: box.left, top: box.top, scale: visualViewport.scale,
+        return { left: box.left, top: box.top, size: [box.width, box.height], scale: visualViewport.scale,
                  visible: [visualViewport.width, visualViewport.height] };
     });
 }
@@ -118,10 +118,7 @@ async function onSmallDesktopWindow(browser, page) {
         await waitForPage(tab, "Form1");
         const placed = await layout(tab);
         const fit = Math.min(width / pagesSize[0], height / pagesSize[1]);
-        const shown = await tab.evaluate(() => {
-            const box = document.getElementById("screen").getBoundingClientRect();
-            return [box.width, box.height];
-        });
+        const shown = placed.size;
         for (const i of [0, 1])
             assert.ok(Math.abs(shown[i] - pagesSize[i] * fit) <= 2, `the pages' screen ${shown} for ${fit} of ${pagesSize}`);
         assert.equal(placed.scale, 1, "the browser's own scale");

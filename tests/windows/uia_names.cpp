@@ -136,8 +136,9 @@ struct Child {
     std::wstring name;
     RECT place;
 };
+using Children = std::vector<Child>;
 
-std::vector<Child> childrenOf(IUIAutomation *automation, HWND page)
+Children childrenOf(IUIAutomation *automation, HWND page)
 {
     IUIAutomationElement *root = nullptr;
     IUIAutomationCondition *all = nullptr;
@@ -147,7 +148,7 @@ std::vector<Child> childrenOf(IUIAutomation *automation, HWND page)
         throw Failure{"UI Automation finds no children of the page"};
     int count = 0;
     found->get_Length(&count);
-    std::vector<Child> children;
+    Children children;
     for (int i = 0; i < count; ++i) {
         IUIAutomationElement *element = nullptr;
         found->GetElement(i, &element);
@@ -192,34 +193,37 @@ const Control &expect(const std::vector<Control> &controls, int type, const std:
     throw Failure{"no control of type " + std::to_string(type) + " named \"" + utf8(name) + "\""};
 }
 
-void click(const Control &control)
-{
-    RECT rect;
-    GetWindowRect(control.window, &rect);
-    clickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-}
-
 void clickIn(const RECT &place)
 {
     clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
 }
 
-const Child &find(const std::vector<Child> &children, int type, const std::wstring &name)
+void click(const Control &control)
+{
+    RECT rect;
+    GetWindowRect(control.window, &rect);
+    clickIn(rect);
+}
+
+Children::const_iterator find(const Children &children, int type, const std::wstring &name)
 {
     const auto found = std::find_if(children.begin(), children.end(), [&](const Child &child) {
         return child.type == type && child.name == name;
     });
     if (found == children.end())
         throw Failure{"UI Automation finds no control of type " + std::to_string(type) + " named \"" + utf8(name) + "\""};
-    return *found;
+    return found;
 }
+
+// The rows of exercise 1, its values and its steps, by their labels.
+constexpr const wchar_t *exerciseOneRows[] = {L"1000 hodin", L"0,01", L"0,90", L"1. krok", L"2. krok", L"3. krok"};
 
 // A screen reader reads each row of exercise 1, a value or a step, as its
 // label followed by its five boxes.
-void expectRowsReadInOrder(const std::vector<Child> &children)
+void expectRowsReadInOrder(const Children &children)
 {
-    for (const wchar_t *row : {L"1000 hodin", L"0,01", L"0,90", L"1. krok", L"2. krok", L"3. krok"}) {
-        const auto label = children.begin() + (&find(children, Text, row) - children.data());
+    for (const wchar_t *row : exerciseOneRows) {
+        const auto label = find(children, Text, row);
         const bool boxesFollow = children.end() - label > 5
             && std::all_of(label + 1, label + 6, [](const Child &child) { return child.type == CheckBox; });
         if (!boxesFollow)
@@ -259,16 +263,16 @@ std::string asWineTracesIt(const std::wstring &text)
 // After the check of a solved exercise 1: every row's verdict names its
 // row, and the announcement gives the count and every result sentence that
 // the page shows below "Výsledky".
-void expectTheCheckHeard(const std::vector<Child> &checked, const std::wstring &announcement)
+void expectTheCheckHeard(const Children &checked, const std::wstring &announcement)
 {
-    for (const wchar_t *row : {L"1000 hodin", L"0,01", L"0,90", L"1. krok", L"2. krok", L"3. krok"}) {
+    for (const wchar_t *row : exerciseOneRows) {
         find(checked, Text, std::wstring(row) + L": SPRÁVNĚ");
         std::printf("ok   - the verdict \"%s: SPRÁVNĚ\"\n", utf8(row).c_str());
     }
     const std::wstring opening = L"Správně všech 6 řádků. Výsledky: ";
     if (!announcement.starts_with(opening))
         throw Failure{"the announcement \"" + utf8(announcement) + "\" does not open with the count of right rows"};
-    auto result = checked.begin() + (&find(checked, Text, L"Výsledky") - checked.data()) + 1;
+    auto result = find(checked, Text, L"Výsledky") + 1;
     int results = 0;
     for (; result != checked.end() && result->type == Text; ++result, ++results) {
         if (announcement.find(result->name) == std::wstring::npos)
@@ -282,12 +286,11 @@ void expectTheCheckHeard(const std::vector<Child> &checked, const std::wstring &
 // Exercise 1 solved by clicks at the places that UI Automation gives: its
 // right boxes (the check boxes are read in the order of their numbers) and
 // the check. What the check announces reaches UI Automation as the name of
-// a notification on the page, beside the verdicts of every row. Wine passes
-// no notification event on to a client (its UiaRaiseNotificationEvent is a
-// stub, and it has no IUIAutomation5), so that event is not checked here.
+// a notification on the page, beside the verdicts of every row; it is
+// returned for the look into Wine's trace.
 std::wstring solveExerciseOne(IUIAutomation *automation, HWND page)
 {
-    const std::vector<Child> children = childrenOf(automation, page);
+    const Children children = childrenOf(automation, page);
     expectRowsReadInOrder(children);
     std::vector<RECT> boxes;
     for (const Child &child : children) {
@@ -298,9 +301,9 @@ std::wstring solveExerciseOne(IUIAutomation *automation, HWND page)
         clickIn(boxes.at(box - 1));
         Sleep(200);
     }
-    clickIn(find(children, Button, L"Kontrola řešení příkladu").place);
+    clickIn(find(children, Button, L"Kontrola řešení příkladu")->place);
     for (int i = 0; i < 100; ++i) {
-        const std::vector<Child> checked = childrenOf(automation, page);
+        const Children checked = childrenOf(automation, page);
         const auto announcement = std::find_if(checked.begin(), checked.end(), [](const Child &child) {
             return child.name.starts_with(L"Správně ");
         });
