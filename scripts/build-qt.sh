@@ -17,7 +17,8 @@ source "$here/qt-options.sh" "$edition"
 source_dir="$("$here/qt-source.sh")"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-tag="$(printf '%s\n' "$source_dir" "$qt_compiler" "${qt_options[@]}" | cat - "$qt_toolchain" | sha256sum | cut -c1-10)"
+tag="$(printf '%s\n' "$source_dir" "$qt_compiler" "${qt_options[@]}" | cat - "$qt_toolchain" "$qt_unity_gui" \
+    | sha256sum | cut -c1-10)"
 prefix="$cache/qt-$version-$edition-static-$tag"
 lock_entry "$prefix"
 if [[ -f "$prefix/.complete" ]]; then
@@ -37,6 +38,9 @@ mkdir -p "$build"
 cd "$build"
 if [[ ! -f build.ninja ]]; then
     find . -mindepth 1 -delete
+    # A resumed build may run CMake again, when the clone has gone.
+    cp "$qt_unity_gui" unity-gui.cmake
+    qt_unity_gui="$build/unity-gui.cmake"
     qt_configure "$source_dir" "$prefix" "${qt_options[@]}" >&2
 fi
 cmake --build . --parallel "$(nproc)" >&2

@@ -1,7 +1,7 @@
 # Sourced with an edition ("windows" or "web") as $1: sets the configure
 # options of that edition's static Qt (qt_options), its tool-chain file
-# (qt_toolchain) and the compiler's version (qt_compiler), and defines
-# qt_configure. It only sets things: the source comes from qt-source.sh.
+# (qt_toolchain), the CMake file that batches QtGui too (qt_unity_gui) and
+# the compiler's version (qt_compiler), and defines qt_configure. It only sets things: the source comes from qt-source.sh.
 # qt_unused_widgets is the part of the options that leaves out widget
 # features the drill never uses; bench/qt-trim.sh configures without it to
 # show what it saves.
@@ -21,7 +21,8 @@ qt_unused_widgets=(
     -no-feature-splitter
 )
 # A unity build compiles each library's files in batches: some 550 steps
-# instead of 950.
+# instead of 950, and with QtGui batched as well some 340.
+qt_unity_gui="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/qtbase-unity-gui.cmake"
 qt_options=(
     -release -static -optimize-size -gc-binaries -unity-build
     -nomake examples -nomake tests
@@ -65,6 +66,6 @@ qt_configure() {
     local source_dir="$1" prefix="$2"
     shift 2
     "$source_dir/configure" -prefix "$prefix" -qt-host-path /usr "$@" \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" -DCMAKE_PROJECT_QtBase_INCLUDE="$qt_unity_gui" \
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 }
