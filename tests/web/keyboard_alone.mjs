@@ -215,6 +215,10 @@ async function clickOnTheCanvas(tab) {
     const [left, top] = firstBox.middle;
     await tab.mouse.click(left, top);
     await waitForFocus(tab, box);
+    // The press gives the focus and the release ticks the box: on a busy
+    // machine the page may see the focus before the tick.
+    await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "true",
+                              { timeout: 10000 });
     const tree = await readLayer(tab);
     assert.equal(String(tree.find((node) => node.name === box && node.focused)?.checked), "true",
                  "a box clicked on the canvas is ticked in the tree");
