@@ -1,7 +1,8 @@
 # Sourced with an edition ("windows" or "web") as $1: sets the configure
 # options of that edition's static Qt (qt_options), its tool-chain file
 # (qt_toolchain), the CMake file that batches QtGui too (qt_unity_gui) and
-# the compiler's version (qt_compiler), and defines qt_configure. It only sets things: the source comes from qt-source.sh.
+# the compiler's version (qt_compiler), and defines qt_configure. It only
+# sets things: the source comes from qt-source.sh.
 # qt_unused_widgets is the part of the options that leaves out widget
 # features the drill never uses; bench/qt-trim.sh configures without it to
 # show what it saves.
@@ -21,7 +22,7 @@ qt_unused_widgets=(
     -no-feature-splitter
 )
 # A unity build compiles each library's files in batches: some 550 steps
-# instead of 950, and with QtGui batched as well some 340.
+# instead of 950, and some 350 with QtGui batched as well.
 qt_unity_gui="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/qtbase-unity-gui.cmake"
 qt_options=(
     -release -static -optimize-size -gc-binaries -unity-build
