@@ -45,6 +45,11 @@ async function waitForFocus(tab, name, description) {
     }
 }
 
+// Waits until the focused control's tick is as wanted ("true" or "false").
+async function waitForFocusedTick(tab, wanted, options = {}) {
+    await tab.waitForFunction((state) => document.activeElement.getAttribute("aria-checked") === state, options, wanted);
+}
+
 // Presses Tab until the control of that name, description and role (those
 // given) has the focus, as a student listening to each stop does.
 async function tabTo(tab, name, { description, role } = {}) {
@@ -121,7 +126,7 @@ async function solve(tab, number, separator) {
     for (; chosen !== number; chosen = chosen % 6 + 1)
         await press(tab, "ArrowDown");
     await waitForFocus(tab, pageName);
-    await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "true");
+    await waitForFocusedTick(tab, "true");
     const list = await checkTree(tab, "Zadání příkladů");
     assert.deepEqual(list.filter((node) => node.role === "radio" && String(node.checked) === "true").map((node) => node.name),
                      [pageName]);
@@ -147,7 +152,7 @@ async function solve(tab, number, separator) {
         await tabTo(tab, name, { description: row });
         await press(tab, "Space");
         expected.push(`${name} @ ${row}`);
-        await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "true");
+        await waitForFocusedTick(tab, "true");
         const { live, layer } = await takeChanges(tab);
         assert.deepEqual(live, [], "a tick adds nothing to a live region");
         assert.ok(layer.every((change) => change.type === "attributes" && change.attribute === "aria-checked"),
@@ -217,13 +222,12 @@ async function clickOnTheCanvas(tab) {
     await waitForFocus(tab, box);
     // The press gives the focus and the release ticks the box: on a busy
     // machine the page may see the focus before the tick.
-    await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "true",
-                              { timeout: 10000 });
+    await waitForFocusedTick(tab, "true", { timeout: 10000 });
     const tree = await readLayer(tab);
     assert.equal(String(tree.find((node) => node.name === box && node.focused)?.checked), "true",
                  "a box clicked on the canvas is ticked in the tree");
     await tab.mouse.click(left, top);
-    await tab.waitForFunction(() => document.activeElement.getAttribute("aria-checked") === "false");
+    await waitForFocusedTick(tab, "false");
     console.log(`ok - a box clicked on the canvas: "${box}" ticked and cleared in the tree, and focused`);
 }
 
