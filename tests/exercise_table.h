@@ -42,16 +42,16 @@ inline const Exercise &exercise(int number)
     return all[number - 1];
 }
 
-inline void tick(ExercisePage *page, const QList<int> &boxes)
+inline void tick(Page *page, const QList<int> &boxes)
 {
     for (int number : boxes)
         clickBox(box(page, number));
 }
 
 // Launches the exercise, ticks its right boxes and presses the check button.
-inline ExercisePage *launchAndSolve(int number)
+inline Page *launchAndSolve(int number)
 {
-    ExercisePage *page = launch(number);
+    Page *page = launch(number);
     tick(page, exercise(number).rightBoxes);
     clickButton(page, "Button3");
     return page;
@@ -63,7 +63,7 @@ inline TextLabel *label(QWidget *page, int number)
 }
 
 // The heading, then each result's value label followed by its caption.
-inline QList<QWidget *> resultsBlock(ExercisePage *page, const Exercise &exercise)
+inline QList<QWidget *> resultsBlock(Page *page, const Exercise &exercise)
 {
     QList<QWidget *> block{label(page, 29)};
     for (const QString &name : exercise.resultLabels) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/page_set.h"
-#include "engine/exercise_page.h"
 #include "pages/unit1.h"
 #include "pages/unit2.h"
 #include "pages/unit3.h"
@@ -25,9 +24,9 @@ inline std::array<Page *, 8> allPages()
     return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8};
 }
 
-inline ExercisePage *exercisePage(int exercise)
+inline Page *exercisePage(int exercise)
 {
-    return static_cast<ExercisePage *>(allPages()[exercise + 1]);
+    return allPages()[exercise + 1];
 }
 
 // The names of the pages on screen.
@@ -66,18 +65,39 @@ inline void clickButton(QWidget *page, const char *name)
     QTest::mouseClick(control<QAbstractButton>(page, QString::fromLatin1(name)), Qt::LeftButton);
 }
 
+// Back to the main page from the page on screen, by its "Zpět na hlavní
+// stránku".
+inline void toMainPage()
+{
+    for (Page *page : allPages()) {
+        if (page != Form1 && page->isVisible())
+            clickButton(page, "Button1");
+    }
+}
+
 // From the main page through the list to the exercise page, as a student
 // gets there.
-inline ExercisePage *launch(int exercise)
+inline Page *launch(int exercise)
 {
-    for (Page *page : allPages())
-        page->hide();
-    Form1->showPage();
+    toMainPage();
     clickButton(Form1, "Button2");
     auto *radio = control<QRadioButton>(Form2, QStringLiteral("RadioButton%1").arg(exercise));
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, 8));
     clickButton(Form2, "Button2");
     return exercisePage(exercise);
+}
+
+// Page `index` of the page set (0 for Form1) on screen, reached as a student
+// reaches it: the main page, the list from it, or an exercise launched from
+// the list.
+inline Page *goTo(int index)
+{
+    if (index >= 2)
+        return launch(index - 1);
+    toMainPage();
+    if (index == 1)
+        clickButton(Form1, "Button2");
+    return allPages()[index];
 }
 
 // One data row per exercise, in a column named "number".

@@ -152,7 +152,7 @@ void AccessibilityTest::init()
 {
     QVERIFY(useLocale("cs_CZ.UTF-8"));
     createPageSet();
-    Form1->showPage();
+    startDrill();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
@@ -215,7 +215,7 @@ void AccessibilityTest::everyControlReadHasANameAndRole()
 // stay on screen all the same.
 void AccessibilityTest::wordsBesideABoxAreReadOnceByTheBox()
 {
-    ExercisePage *page = launchAndSolve(1);
+    Page *page = launchAndSolve(1);
     QStringList leftOut;
     for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (accessibility::isDecorative(child)) {
@@ -346,7 +346,7 @@ void AccessibilityTest::boxesNameWhatTheyStandFor()
 // Qt carries out without a click; the row keeps one tick all the same.
 void AccessibilityTest::actionsOfAssistiveTechnologyTickByTheRule()
 {
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     for (int number : {1, 2}) {
         QAccessibleInterface *accessibleBox = QAccessible::queryAccessibleInterface(box(page, number));
         accessibleBox->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
@@ -357,7 +357,7 @@ void AccessibilityTest::actionsOfAssistiveTechnologyTickByTheRule()
 
 void AccessibilityTest::verdictsNameTheirRow()
 {
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     tick(page, {2, 10, 13, 17, 22, 28});
     clickBox(box(page, 1));
     clickButton(page, "Button3");
@@ -398,7 +398,7 @@ void AccessibilityTest::resultsReadAsSentences()
 {
     QFETCH(int, number);
     QFETCH(QStringList, sentences);
-    ExercisePage *page = launchAndSolve(number);
+    Page *page = launchAndSolve(number);
     const Exercise &solved = exercise(number);
     for (qsizetype i = 0; i < sentences.size(); ++i) {
         auto *value = control<TextLabel>(page, solved.resultLabels[i]);
@@ -431,7 +431,7 @@ void AccessibilityTest::everyCheckIsAnnounced()
     QFETCH(int, number);
     QFETCH(QList<int>, ticked);
     QFETCH(QString, announcement);
-    ExercisePage *page = launch(number);
+    Page *page = launch(number);
     tick(page, ticked);
     ScreenWatcher watcher;
 
@@ -451,7 +451,7 @@ void AccessibilityTest::everyCheckIsAnnounced()
 // is said of the new focus must not cut the results short.
 void AccessibilityTest::announcementComesAfterTheFocusMoves()
 {
-    ExercisePage *page = launch(2);
+    Page *page = launch(2);
     QVERIFY(QTest::qWaitForWindowActive(page));
     tick(page, exercise(2).rightBoxes);
     control<QPushButton>(page, "Button3")->setFocus();
@@ -471,7 +471,7 @@ void AccessibilityTest::announcementComesAfterTheFocusMoves()
 
 void AccessibilityTest::aFreshPageHasNoAnnouncement()
 {
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     clickButton(page, "Button3");
     auto *summary = control<Announcement>(page, "Announcement");
     QVERIFY(summary->isVisible());

@@ -26,7 +26,7 @@ void DecimalSeparatorTest::startsWithTheUserSetting()
     QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), expected);
 #endif
     DecimalSeparator::watch(*QCoreApplication::instance());
-    QCOMPARE(DecimalSeparator::current(), expected.front());
+    QCOMPARE(DecimalSeparator::setting(), expected);
 }
 
 QTEST_GUILESS_MAIN(DecimalSeparatorTest)

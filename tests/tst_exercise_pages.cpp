@@ -12,7 +12,7 @@ using namespace fixture;
 
 namespace {
 
-QList<QCheckBox *> tickedBoxes(ExercisePage *page)
+QList<QCheckBox *> tickedBoxes(Page *page)
 {
     QList<QCheckBox *> ticked;
     for (QCheckBox *b : page->findChildren<QCheckBox *>()) {
@@ -23,7 +23,7 @@ QList<QCheckBox *> tickedBoxes(ExercisePage *page)
 }
 
 // The rows that show "ŠPATNĚ"; fails when a row shows both verdicts or none.
-QList<int> wrongRows(ExercisePage *page, const Exercise &exercise)
+QList<int> wrongRows(Page *page, const Exercise &exercise)
 {
     QList<int> wrong;
     for (qsizetype row = 0; row < exercise.verdicts.size(); ++row) {
@@ -92,6 +92,7 @@ void ExercisePagesTest::init()
 {
     QVERIFY(useLocale("cs_CZ.UTF-8"));
     createPageSet();
+    startDrill();
 }
 
 void ExercisePagesTest::cleanup()
@@ -122,7 +123,7 @@ void ExercisePagesTest::solvedPageShowsVerdictsAndResults()
 
     QVERIFY(useLocale(locale.constData()));
     const Exercise &e = exercise(number);
-    ExercisePage *page = launchAndSolve(number);
+    Page *page = launchAndSolve(number);
 
     QCOMPARE(wrongRows(page, e), QList<int>{});
     for (const auto &[right, wrong] : e.verdicts)
@@ -182,7 +183,7 @@ void ExercisePagesTest::wrongAnswers()
     QFETCH(QList<int>, wrong);
 
     const Exercise &e = exercise(number);
-    ExercisePage *page = launch(number);
+    Page *page = launch(number);
     tick(page, ticked);
     clickButton(page, "Button3");
 
@@ -193,7 +194,7 @@ void ExercisePagesTest::wrongAnswers()
 
 void ExercisePagesTest::tickingClearsTheRestOfTheGroupOnly()
 {
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     tick(page, {10, 2});
     clickButton(page, "Button3"); // verdicts on screen: they must stay as they are
     const QList<int> verdictsBefore = wrongRows(page, exercise(1));
@@ -210,7 +211,7 @@ void ExercisePagesTest::tickingClearsTheRestOfTheGroupOnly()
 
 void ExercisePagesTest::spaceTicksTheFocusedBox()
 {
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     clickBox(box(page, 10));
     box(page, 7)->setFocus();
     QTest::keyClick(box(page, 7), Qt::Key_Space);
@@ -219,7 +220,7 @@ void ExercisePagesTest::spaceTicksTheFocusedBox()
 
 void ExercisePagesTest::symbolsAndPicturesTakeNoClicks()
 {
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     for (const char *name : {"Image1", "Label6", "Image10", "Image21"}) {
         auto *symbol = control<QWidget>(page, name);
         QTest::mouseClick(page, Qt::LeftButton, {}, symbol->geometry().center());
@@ -262,12 +263,7 @@ void ExercisePagesTest::aClickAnywhereOnAChoiceCounts()
     QFETCH(QSize, size);
     QFETCH(QPoint, at);
 
-    QWidget *page = exercise ? launch(exercise) : nullptr;
-    if (!page) {
-        Form1->showPage();
-        clickButton(Form1, "Button2");
-        page = Form2;
-    }
+    QWidget *page = goTo(exercise ? exercise + 1 : 1);
     auto *choice = control<QAbstractButton>(page, name);
     QCOMPARE(choice->size(), size);
     QVERIFY(!choice->isChecked());
@@ -284,7 +280,7 @@ void ExercisePagesTest::launchResetsADirtyPage()
 {
     QFETCH(int, number);
     const Exercise &e = exercise(number);
-    ExercisePage *page = launchAndSolve(number);
+    Page *page = launchAndSolve(number);
     tick(page, {e.rightBoxes.front() % 5 + 1});
     auto *statement = control<QPlainTextEdit>(page, "Memo1");
     statement->appendPlainText("moje poznamka");
@@ -307,7 +303,7 @@ void ExercisePagesTest::launchResetsADirtyPage()
 void ExercisePagesTest::secondCheckLeavesNoVerdictOfTheFirst()
 {
     const Exercise &e = exercise(1);
-    ExercisePage *page = launch(1);
+    Page *page = launch(1);
     tick(page, {1, 10, 13, 17, 22, 28});
     clickButton(page, "Button3");
     QCOMPARE(wrongRows(page, e), QList<int>{0});
@@ -321,7 +317,7 @@ void ExercisePagesTest::secondCheckLeavesNoVerdictOfTheFirst()
 void ExercisePagesTest::afterSuccessTicksChangeNothing()
 {
     const Exercise &e = exercise(1);
-    ExercisePage *page = launchAndSolve(1);
+    Page *page = launchAndSolve(1);
 
     tick(page, {2, 11, 30});
     QCOMPARE(wrongRows(page, e), QList<int>{});
@@ -332,7 +328,7 @@ void ExercisePagesTest::afterSuccessTicksChangeNothing()
 
 void ExercisePagesTest::textKeepsTheSeparatorOfItsCheck()
 {
-    ExercisePage *page = launchAndSolve(5);
+    Page *page = launchAndSolve(5);
     QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
 
     QVERIFY(useLocale("en_US.UTF-8"));
@@ -345,7 +341,7 @@ void ExercisePagesTest::textKeepsTheSeparatorOfItsCheck()
 void ExercisePagesTest::hidingTheFocusedCheckButtonMovesFocusToTheFirstButton()
 {
     const Exercise &e = exercise(2);
-    ExercisePage *page = launch(2);
+    Page *page = launch(2);
     QVERIFY(QTest::qWaitForWindowActive(page));
     tick(page, e.rightBoxes);
     auto *check = control<QPushButton>(page, "Button3");
@@ -364,7 +360,7 @@ void ExercisePagesTest::resultValueNeverCoversItsCaption()
 {
     QFETCH(int, number);
     const Exercise &e = exercise(number);
-    ExercisePage *page = launchAndSolve(number);
+    Page *page = launchAndSolve(number);
     const QList<QWidget *> block = resultsBlock(page, e);
     for (qsizetype i = 1; i < block.size(); i += 2) {
         QWidget *value = block[i];
@@ -385,7 +381,7 @@ void ExercisePagesTest::labelsOnScreenFitTheirText_data()
 void ExercisePagesTest::labelsOnScreenFitTheirText()
 {
     QFETCH(int, number);
-    ExercisePage *page = launchAndSolve(number);
+    Page *page = launchAndSolve(number);
     for (TextLabel *label : page->findChildren<TextLabel *>()) {
         if (label->isVisible())
             QCOMPARE(label->width(), label->textWidth());

@@ -1,9 +1,4 @@
-#include "pages/unit3.h"
-#include "pages/unit4.h"
-#include "pages/unit5.h"
-#include "pages/unit6.h"
-#include "pages/unit7.h"
-#include "pages/unit8.h"
+#include "core/exercise.h"
 
 #include <QTest>
 
@@ -35,13 +30,15 @@ void compareBits(double actual, double expected)
     QCOMPARE(bitsOf(actual), bitsOf(expected));
 }
 
-QList<double> results(const ExerciseDefinition &exercise)
+QList<double> results(const core::ExerciseDefinition &exercise)
 {
     const std::vector<double> values = exercise.computeResults();
     return {values.begin(), values.end()};
 }
 
 } // namespace
+
+using namespace core;
 
 void ExerciseValuesTest::resultsAreExact_data()
 {

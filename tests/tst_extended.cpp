@@ -1,4 +1,4 @@
-#include "engine/extended.h"
+#include "core/extended.h"
 #include "contract_failure.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "engine/result_text.h"
+#include "core/result_text.h"
 #include "contract_failure.h"
 #include "user_locale.h"
 
@@ -15,6 +15,8 @@ private slots:
     void formatsFixedPoint_data();
     void formatsFixedPoint();
     void joinsPrefixNumberAndSuffix();
+    void separatorFromTheUserSetting_data();
+    void separatorFromTheUserSetting();
     void outsideTheDomainEndsTheProgram_data();
     void outsideTheDomainEndsTheProgram();
 };
@@ -33,11 +35,11 @@ void ResultTextTest::formatsFixedPoint_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("precision");
-    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
 
-    const QChar point('.');
-    const QChar comma(',');
+    const QString point(".");
+    const QString comma(",");
     QTest::newRow("plain") << 99499.162473422169568948447704315185546875 << 4 << 4 << comma << "99499,1625";
     QTest::newRow("carry into a new integer digit") << 9.9951 << 4 << 2 << point << "10.00";
     QTest::newRow("carry through every decimal") << 0.99999999 << 4 << 6 << point << "1.000000";
@@ -60,6 +62,9 @@ void ResultTextTest::formatsFixedPoint_data()
     QTest::newRow("negative half away from zero") << -0.125 << 4 << 2 << point << "-0.13";
     QTest::newRow("padded to the width") << 1.5 << 7 << 2 << point << "   1.50";
     QTest::newRow("negative padded") << -1.5 << 7 << 2 << point << "  -1.50";
+    // The Arabic decimal separator takes two bytes but one place.
+    QTest::newRow("a separator of two bytes, padded by characters") << 1.5 << 7 << 2 << QStringLiteral("\u066B")
+                                                                     << QStringLiteral("   1\u066B50");
     QTest::newRow("exactly the width: no padding") << 1.5 << 4 << 2 << point << "1.50";
     QTest::newRow("large: no exponent, no grouping") << 1e20 << 4 << 2 << point << "100000000000000000000.00";
 }
@@ -69,16 +74,37 @@ void ResultTextTest::formatsFixedPoint()
     QFETCH(double, value);
     QFETCH(int, width);
     QFETCH(int, precision);
-    QFETCH(QChar, separator);
+    QFETCH(QString, separator);
     QFETCH(QString, expected);
 
-    QCOMPARE(formatFixed(value, {width, precision}, separator), expected);
+    QCOMPARE(QString::fromStdString(formatFixed(value, {width, precision}, separator.toStdString())), expected);
 }
 
 void ResultTextTest::joinsPrefixNumberAndSuffix()
 {
-    QCOMPARE(resultText(163.28797808102052, {4, 4}, QChar(','), "<= ", " [hodin]"), "<= 163,2880 [hodin]");
-    QCOMPARE(resultText(4000.0, {4, 5}, QChar('.'), {}, "  [hodin]"), "4000.00000  [hodin]");
+    QCOMPARE(resultText(163.28797808102052, {4, 4}, ",", "<= ", " [hodin]"), "<= 163,2880 [hodin]");
+    QCOMPARE(resultText(4000.0, {4, 5}, ".", {}, "  [hodin]"), "4000.00000  [hodin]");
+}
+
+// The setting's own character when it is one, else a full stop.
+void ResultTextTest::separatorFromTheUserSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("separator");
+
+    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("full stop") << "." << ".";
+    QTest::newRow("one character of two bytes") << QStringLiteral("\u066B") << QStringLiteral("\u066B");
+    QTest::newRow("longer") << ",," << ".";
+    QTest::newRow("none") << "" << ".";
+}
+
+void ResultTextTest::separatorFromTheUserSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, separator);
+
+    QCOMPARE(QString::fromStdString(decimalSeparator(setting.toStdString())), separator);
 }
 
 void ResultTextTest::outsideTheDomainEndsTheProgram_data()
@@ -99,7 +125,7 @@ void ResultTextTest::outsideTheDomainEndsTheProgram()
     QFETCH(int, precision);
     QFETCH(QString, message);
     if (fixture::isTheChildThatBreaksTheContract()) {
-        formatFixed(value, {4, precision}, QChar('.'));
+        formatFixed(value, {4, precision}, ".");
         QFAIL("the call returned");
     }
     fixture::expectContractFailure(message);

@@ -88,7 +88,7 @@ private slots:
 void ShellTest::init()
 {
     createPageSet();
-    Form1->showPage();
+    startDrill();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
@@ -129,7 +129,7 @@ void ShellTest::pagesOpenAtTheirPlaceAndSize()
     QFETCH(QRect, outer);
     Page *p = allPages()[page];
     QCOMPARE(p->pos(), outer.topLeft());
-    QCOMPARE(p->size(), outer.size() - Page::designFrame);
+    QCOMPARE(p->size(), outer.size() - QSize(core::designFrame.width, core::designFrame.height));
     QCOMPARE(p->palette().color(QPalette::Window), QColor(0, 128, 128));
 }
 
@@ -154,8 +154,7 @@ void ShellTest::navigationButtons()
     QFETCH(QString, button);
     QFETCH(QString, target);
 
-    Form1->hide();
-    allPages()[from]->showPage();
+    goTo(from);
     QTest::mouseClick(control<QPushButton>(allPages()[from], button), Qt::LeftButton);
     QCOMPARE(visiblePages(), QStringList{target});
 }
@@ -180,7 +179,7 @@ void ShellTest::launchShowsTheSelectedExerciseOnly()
     QFETCH(int, number);
     // Another selection first: only the latest one counts.
     launch(number % 6 + 1);
-    ExercisePage *page = launch(number);
+    Page *page = launch(number);
     QCOMPARE(visiblePages(), QStringList{page->objectName()});
     QCOMPARE(page->objectName(), QStringLiteral("Form%1").arg(number + 2));
     int selected = 0;
@@ -207,8 +206,7 @@ void ShellTest::closingAPageByItsFrameShowsTheMainPage()
 {
     QFETCH(int, page);
     Page *closed = allPages()[page];
-    Form1->hide();
-    closed->showPage();
+    goTo(page);
     QTimer::singleShot(0, closed, [closed] { QVERIFY(!closed->close()); });
     QCOMPARE(runEventLoop(), stillRunning);
     QCOMPARE(visiblePages(), QStringList{"Form1"});
@@ -363,11 +361,7 @@ void ShellTest::tabOrder()
     QFETCH(int, page);
     QFETCH(QStringList, order);
 
-    Page *p = allPages()[page];
-    if (p != Form1) {
-        Form1->hide();
-        p->showPage();
-    }
+    Page *p = goTo(page);
     QVERIFY(QTest::qWaitForWindowActive(p));
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {

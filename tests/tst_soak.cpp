@@ -37,7 +37,7 @@ int eventCountFromEnvironment()
 }
 
 // The five boxes of the row whose right box is `rightBox`.
-std::array<QCheckBox *, 5> groupOf(ExercisePage *page, int rightBox)
+std::array<QCheckBox *, 5> groupOf(Page *page, int rightBox)
 {
     const int first = (rightBox - 1) / 5 * 5 + 1;
     std::array<QCheckBox *, 5> group;
@@ -49,7 +49,7 @@ std::array<QCheckBox *, 5> groupOf(ExercisePage *page, int rightBox)
 // One exercise page as the soak watches it, with what it knows of the
 // page's history: whether it has been checked since its last launch.
 struct WatchedPage {
-    ExercisePage *page;
+    Page *page;
     const Exercise *exercise;
     std::vector<std::array<QCheckBox *, 5>> groups;
     std::vector<std::pair<TextLabel *, TextLabel *>> verdicts;
@@ -114,7 +114,7 @@ RandomStudent::RandomStudent(quint32 seed)
 {
     for (int number = 1; number <= 6; ++number) {
         WatchedPage watchedPage{exercisePage(number), &exercise(number), {}, {}, {}, nullptr};
-        ExercisePage *page = watchedPage.page;
+        Page *page = watchedPage.page;
         for (qsizetype row = 0; row < watchedPage.exercise->rightBoxes.size(); ++row) {
             watchedPage.groups.push_back(groupOf(page, watchedPage.exercise->rightBoxes[row]));
             const auto [right, wrong] = watchedPage.exercise->verdicts[row];
@@ -396,7 +396,7 @@ void SoakTest::randomStudentKeepsEveryPageConsistent()
     qInfo("seed %u, %d events; TARSILO_SOAK_SEED=%u repeats this run", seed, events, seed);
 
     createPageSet();
-    Form1->showPage();
+    startDrill();
     RandomStudent student(seed);
     for (int event = 1; event <= events; ++event) {
         student.act();

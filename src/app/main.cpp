@@ -1,5 +1,4 @@
 #include "app/page_set.h"
-#include "pages/unit1.h"
 #include "widgets/decimal_separator.h"
 #include "widgets/platform.h"
 
@@ -12,7 +11,7 @@ int main(int argc, char *argv[])
     platform::markRunning();
     DecimalSeparator::watch(application);
     createPageSet();
-    Form1->showPage();
+    startDrill();
     const int exitCode = QApplication::exec();
     destroyPageSet();
     return exitCode;

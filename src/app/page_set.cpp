@@ -8,10 +8,17 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
+#include "engine/drill_view.h"
 #include "pictures/application_icon.h"
 #include "widgets/style.h"
 
 #include <QApplication>
+
+namespace {
+
+DrillView *drillView = nullptr;
+
+} // namespace
 
 void createPageSet()
 {
@@ -32,10 +39,18 @@ void createPageSet()
     Form6 = new TForm6;
     Form7 = new TForm7;
     Form8 = new TForm8;
+    drillView = new DrillView({Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8});
+}
+
+void startDrill()
+{
+    drillView->start();
 }
 
 void destroyPageSet()
 {
+    delete drillView;
+    drillView = nullptr;
     delete Form8;
     delete Form7;
     delete Form6;

@@ -1,19 +1,9 @@
 #pragma once
 
-#include "engine/exercise_page.h"
+#include "widgets/page.h"
 
-// Exercise 1: T_s and T_α from the probability of failure at 1000 hours.
-const ExerciseDefinition &exercise1();
-
-// λ, T_s and T_α as the page stores them.
-struct Exercise1Values {
-    double lambda;
-    double meanTime;
-    double guaranteedTime;
-};
-Exercise1Values exercise1Values();
-
-class TForm3 : public ExercisePage
+// The page of exercise 1.
+class TForm3 : public Page
 {
     Q_OBJECT
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/exercise_page.h"
+#include "widgets/page.h"
 
-// Exercise 2: the operating time over which the reliability stays above 0.96.
-const ExerciseDefinition &exercise2();
-
-class TForm4 : public ExercisePage
+// The page of exercise 2.
+class TForm4 : public Page
 {
     Q_OBJECT
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/exercise_page.h"
+#include "widgets/page.h"
 
-// Exercise 3: the failure rate from the failure density at t = T_s.
-const ExerciseDefinition &exercise3();
-
-class TForm5 : public ExercisePage
+// The page of exercise 3.
+class TForm5 : public Page
 {
     Q_OBJECT
 

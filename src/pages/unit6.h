@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/exercise_page.h"
+#include "widgets/page.h"
 
-// Exercise 4: the time for which 96 % of a population does not fail.
-const ExerciseDefinition &exercise4();
-
-class TForm6 : public ExercisePage
+// The page of exercise 4.
+class TForm6 : public Page
 {
     Q_OBJECT
 

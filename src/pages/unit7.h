@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/exercise_page.h"
+#include "widgets/page.h"
 
-// Exercise 5: the failure rate and T_s from the guaranteed time T_α.
-const ExerciseDefinition &exercise5();
-
-class TForm7 : public ExercisePage
+// The page of exercise 5.
+class TForm7 : public Page
 {
     Q_OBJECT
 

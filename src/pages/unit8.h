@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/exercise_page.h"
+#include "widgets/page.h"
 
-// Exercise 6: R, f and T_s at 500 hours from the failure rate.
-const ExerciseDefinition &exercise6();
-
-class TForm8 : public ExercisePage
+// The page of exercise 6.
+class TForm8 : public Page
 {
     Q_OBJECT
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "core/page.h"
+
 #include <QColor>
 
-// The colours of the pages. The formulas are drawn in them too, white on the
-// page's own teal, so that a formula seems written on the page itself.
+// The colours of the pages, as Qt paints them. The formulas are drawn in
+// them too, white on the page's own teal, so that a formula seems written on
+// the page itself.
 namespace palette {
 
-inline const QColor teal{0, 128, 128};
-inline const QColor yellow{255, 255, 0};
-inline const QColor white{255, 255, 255};
-inline const QColor lime{0, 255, 0};
-inline const QColor red{255, 0, 0};
+inline QColor colour(core::Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+inline const QColor teal = colour(core::rgb(core::Colour::Teal));
+inline const QColor yellow = colour(core::rgb(core::Colour::Yellow));
+inline const QColor white = colour(core::rgb(core::Colour::White));
+inline const QColor lime = colour(core::rgb(core::Colour::Lime));
+inline const QColor red = colour(core::rgb(core::Colour::Red));
 
 } // namespace palette

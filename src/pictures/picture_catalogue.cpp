@@ -12,9 +12,6 @@ namespace pictures {
 
 namespace {
 
-const QColor &formulaGround = palette::teal;
-// The symbols stand on a teal a few steps off the page's.
-const QColor symbolGround(0, 132, 127);
 const QColor &glyph = palette::white;
 
 // A pixel at least half covered by an outline is glyph. The outlines come
@@ -65,48 +62,14 @@ QPixmap draw(const Picture &picture, qreal devicePixelRatio)
 
 const std::vector<Picture> &catalogue()
 {
-    static const std::vector<Picture> all = {
-        {"PicSymLambda", symbolGround, "lambda", Kind::Symbol},
-        {"PicSymAlpha", symbolGround, "alfa", Kind::Symbol},
-        {"PicSymTs", symbolGround, "T s", Kind::Symbol},
-        {"PicSymTalpha", symbolGround, "T alfa", Kind::Symbol},
-        {"PicTalphaFromLambda", formulaGround,
-         "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa",
-         Kind::Formula},
-        {"PicLambdaFromF", formulaGround,
-         "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t",
-         Kind::Formula},
-        {"PicTsFromLambda", formulaGround, "T s se rovná jedna lomeno lambda", Kind::Formula},
-        {"PicLambdaFromTalpha", formulaGround,
-         "lambda se rovná přirozený logaritmus z jedna lomeno alfa, celé lomeno T alfa",
-         Kind::Formula},
-        {"PicDensity", formulaGround,
-         "f od t se rovná lambda krát e na minus lambda krát t",
-         Kind::Formula},
-        {"PicUnreliability", formulaGround,
-         "F od t se rovná jedna minus e na minus lambda t",
-         Kind::Formula},
-        {"PicReliability", formulaGround, "R od t se rovná e na minus lambda t", Kind::Formula},
-        {"PicLambdaFromTs", formulaGround, "lambda se rovná jedna lomeno T s", Kind::Formula},
-        {"PicLambdaFromTs2", formulaGround, "lambda se rovná jedna lomeno T s", Kind::Formula},
-        {"PicTimeInverted", formulaGround,
-         "t se rovná minus lambda lomeno přirozený logaritmus z R od t",
-         Kind::Formula},
-        {"PicTimeAtMost", formulaGround,
-         "t je menší nebo rovno minus přirozený logaritmus z R od t, celé lomeno lambda",
-         Kind::Formula},
-        {"PicTimeAtLeast", formulaGround,
-         "t je větší nebo rovno minus přirozený logaritmus z R od t, celé lomeno lambda",
-         Kind::Formula},
-        {"PicTimeEqualsTs", formulaGround, "t se rovná T s", Kind::Formula},
-        {"PicLambdaFromDensity", formulaGround,
-         "lambda se rovná f lomeno e na minus lambda t",
-         Kind::Formula},
-        {"PicTimeFromReliability", formulaGround,
-         "t se rovná minus přirozený logaritmus z R od t, celé lomeno lambda",
-         Kind::Formula},
-        {"PicFunderLogo", formulaGround, "Logo Operačního programu Dubrenka", Kind::Logo},
-    };
+    static const std::vector<Picture> all = [] {
+        std::vector<Picture> pictures;
+        for (const core::PictureFacts &facts : core::pictureCatalogue()) {
+            pictures.push_back({QString::fromStdString(facts.name), palette::colour(facts.ground),
+                                QString::fromStdString(facts.spoken), facts.kind});
+        }
+        return pictures;
+    }();
     return all;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/pictures.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -8,12 +10,10 @@
 
 namespace pictures {
 
-// Formulas and symbols are white outlines set on their ground with no
-// shades between; the logo keeps its own colours.
-enum class Kind { Symbol, Formula, Logo };
+using Kind = core::PictureKind;
 
-// One built-in picture: a formula, a quantity symbol or the logo. Its size
-// is the one its drawing was made for.
+// One built-in picture as Qt draws it: a formula, a quantity symbol or the
+// logo. Its size is the one its drawing was made for.
 struct Picture {
     QString name;       // e.g. "PicLambdaFromTs"
     QColor ground;      // background colour of the picture

@@ -7,16 +7,9 @@
 
 namespace {
 
-// One character, or a full stop when the setting is longer or empty.
-QChar readSeparator()
+QString &separator()
 {
-    const QString point = platform::userDecimalSeparator();
-    return point.size() == 1 ? point.front() : QLatin1Char('.');
-}
-
-QChar &separator()
-{
-    static QChar value = readSeparator();
+    static QString value = platform::userDecimalSeparator();
     return value;
 }
 
@@ -36,7 +29,7 @@ protected:
 
 } // namespace
 
-QChar DecimalSeparator::current()
+QString DecimalSeparator::setting()
 {
     if (!platform::announcesSettingChanges())
         refresh();
@@ -45,7 +38,7 @@ QChar DecimalSeparator::current()
 
 void DecimalSeparator::refresh()
 {
-    separator() = readSeparator();
+    separator() = platform::userDecimalSeparator();
 }
 
 void DecimalSeparator::watch(QCoreApplication &application)

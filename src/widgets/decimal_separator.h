@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QChar>
+#include <QString>
 
 class QCoreApplication;
 
-// The decimal separator of the user's regional setting: read at start and
-// again whenever the application is told that the locale has changed, or,
-// where the desktop tells it nothing (Windows), at every use.
+// The user's decimal separator setting, as the system gives it: read at
+// start and again whenever the application is told that the locale has
+// changed, or, where the desktop tells it nothing (Windows), at every use.
+// Which separator a setting gives is the drill's own rule.
 class DecimalSeparator
 {
 public:
-    static QChar current();
+    static QString setting();
 
     // Reads the setting again.
     static void refresh();

@@ -1,46 +1,54 @@
 #pragma once
 
+#include "core/drill.h"
+#include "core/page.h"
+
 #include <QWidget>
 
-class QPushButton;
+class QAbstractButton;
 
-// Where a page's window opens: the outer frame rectangle on the screen.
-struct PageWindow {
-    const char *caption;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// A top-level page of the program: teal, with controls at fixed positions.
-// Enter and Space push the focused button; at the page's first showing the
-// focus is on the first control of its tab order.
+// A top-level page of the program, made of the widgets that its description
+// lists: teal, with controls at fixed positions. It hands on what the
+// student does on it and carries out the drill's changes to it. Enter and
+// Space push the focused button; at the page's first showing the focus is
+// on the first control of its tab order.
 class Page : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Page(const PageWindow &window);
+    explicit Page(const core::PageDescription &description);
+
+    const core::PageDescription &description() const { return m_description; }
 
     // Shows the page in front of the program's other windows, active.
     void showPage();
 
-    // The frame the layout was drawn for: so much wider and taller than the
-    // client area.
-    static constexpr QSize designFrame{8, 27};
+    // Carries out one change of the drill to this page or one of its
+    // controls.
+    void carryOut(const core::Change &change);
+
+signals:
+    void pressed(const QString &button);
+    void ticked(const QString &control, bool ticked);
+    void closeRequested();
 
 protected:
-    QPushButton *addButton(const char *name, const QString &caption, const QRect &geometry);
-
-    // Sets the tab order, first control first; the first takes the focus
-    // when the page is shown for the first time.
-    void setTabChain(const QList<QWidget *> &order);
-
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    QWidget *addControl(const core::Control &control);
+    QAbstractButton *addChoice(const core::Control &control);
+    QWidget *child(const std::string &name) const;
+    void setTabChain(const std::vector<std::string> &order);
+    void setCaption(const core::Control &control, const core::Change &change);
+
+    const core::PageDescription &m_description;
     QWidget *m_firstInTabOrder = nullptr;
     bool m_shownBefore = false;
+    // While the drill's own changes are carried out: ticks they make are
+    // not the student's.
+    bool m_carryingOut = false;
 };

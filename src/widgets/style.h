@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page.h"
 #include "pictures/palette.h"
 
 #include <QFont>
@@ -17,7 +18,7 @@ using palette::yellow;
 // the design widths of the page texts among the faces measured.
 inline constexpr const char *fontFamily = "FreeSans";
 
-enum class Weight { Regular, Bold };
+using core::Weight;
 
 // A font of the given character height in pixels.
 QFont font(int pixelSize, Weight weight = Weight::Regular);

@@ -1,43 +1,43 @@
+// Writes a PNG of every page as a student meets it: the main page, the
+// list, and each exercise page fresh, checked with nothing ticked, and
+// solved. The pages are driven through their own buttons and boxes.
+//
+// Usage: page_shots [FOLDER]
+
 #include "app/page_set.h"
-#include "engine/exercise_page.h"
+#include "core/page_set.h"
 #include "pages/unit1.h"
 #include "pages/unit2.h"
-#include "pages/unit3.h"
-#include "pages/unit4.h"
-#include "pages/unit5.h"
-#include "pages/unit6.h"
-#include "pages/unit7.h"
-#include "pages/unit8.h"
 #include "widgets/decimal_separator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QTextStream>
 
 namespace {
 
-bool save(QWidget *page, const QDir &folder, const QString &name)
+QWidget *shownPage()
 {
-    page->show();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Page *>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+bool save(const QDir &folder, const QString &name)
+{
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    const bool saved = page->grab().save(path);
-    page->hide();
+    const bool saved = shownPage()->grab().save(path);
     QTextStream(saved ? stdout : stderr) << (saved ? "" : "could not write ") << path << '\n';
     return saved;
 }
 
-void tickRightBoxes(ExercisePage *page)
+void click(const std::string &control)
 {
-    const ExerciseDefinition &definition = page->definition();
-    QList<int> right;
-    for (const ValueRow &row : definition.valueRows)
-        right << row.rightBox;
-    for (const StepRow &row : definition.stepRows)
-        right << row.rightBox;
-    for (int number : right)
-        page->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(number))->click();
+    shownPage()->findChild<QAbstractButton *>(QString::fromStdString(control))->click();
 }
 
 } // namespace
@@ -49,14 +49,23 @@ int main(int argc, char *argv[])
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     folder.mkpath(QStringLiteral("."));
     createPageSet();
-    bool allSaved = save(Form1, folder, QStringLiteral("Form1"));
-    allSaved &= save(Form2, folder, QStringLiteral("Form2"));
-    const std::array<ExercisePage *, 6> exercises{Form3, Form4, Form5, Form6, Form7, Form8};
-    for (ExercisePage *page : exercises) {
-        page->reset();
-        tickRightBoxes(page);
-        page->Button3Click();
-        allSaved &= save(page, folder, page->objectName() + QStringLiteral("-solved"));
+    startDrill();
+    bool allSaved = save(folder, QStringLiteral("Form1"));
+    click("Button2");
+    allSaved &= save(folder, QStringLiteral("Form2"));
+    for (int number = 1; number <= core::exerciseCount; ++number) {
+        const core::ExercisePage &exercise = core::exercisePages()[std::size_t(number - 1)];
+        const QString name = QString::fromStdString(exercise.page.name);
+        click("RadioButton" + std::to_string(number));
+        click("Button2");
+        allSaved &= save(folder, name);
+        click("Button3");
+        allSaved &= save(folder, name + QStringLiteral("-wrong"));
+        for (const core::JudgedRow &row : exercise.rows)
+            click(row.rightBox);
+        click("Button3");
+        allSaved &= save(folder, name + QStringLiteral("-solved"));
+        click("Button2");
     }
     destroyPageSet();
     return allSaved ? 0 : 1;

@@ -1,6 +1,6 @@
-#include "engine/extended.h"
+#include "core/extended.h"
 
-#include "engine/contract.h"
+#include "core/contract.h"
 
 #include <algorithm>
 #include <cmath>

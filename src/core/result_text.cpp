@@ -1,6 +1,7 @@
-#include "engine/result_text.h"
+#include "core/result_text.h"
 
-#include "engine/contract.h"
+#include "core/contract.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ constexpr int significantDigits = 18;
 // |value| as a digit string and the number of its digits that stand before
 // the decimal point (zero or negative for values below 0.1).
 struct Decimal {
-    QString digits;
+    std::string digits;
     int integerDigits;
 };
 
@@ -43,11 +44,13 @@ public:
             m_limbs.push_back(std::uint32_t(carry));
     }
 
-    QString digits() const
+    std::string digits() const
     {
-        QString text = QString::number(m_limbs.back());
-        for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb)
-            text += QString::number(*limb).rightJustified(9, QLatin1Char('0'));
+        std::string text = std::to_string(m_limbs.back());
+        for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb) {
+            const std::string piece = std::to_string(*limb);
+            text += std::string(9 - piece.size(), '0') + piece;
+        }
         return text;
     }
 
@@ -71,7 +74,7 @@ Decimal exactDecimal(double value)
         number.multiply(2);
     for (; exponent < 0; ++exponent, ++decimals)
         number.multiply(5);
-    const QString digits = number.digits();
+    const std::string digits = number.digits();
     return {digits, int(digits.size()) - decimals};
 }
 
@@ -79,14 +82,14 @@ Decimal exactDecimal(double value)
 // integer digit.
 void incrementLastDigit(Decimal &number)
 {
-    for (qsizetype i = number.digits.size() - 1; i >= 0; --i) {
-        if (number.digits[i] != QLatin1Char('9')) {
-            number.digits[i] = QChar(number.digits[i].unicode() + 1);
+    for (auto digit = number.digits.rbegin(); digit != number.digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
             return;
         }
-        number.digits[i] = QLatin1Char('0');
+        *digit = '0';
     }
-    number.digits.prepend(QLatin1Char('1'));
+    number.digits.insert(number.digits.begin(), '1');
     ++number.integerDigits;
 }
 
@@ -94,15 +97,14 @@ void incrementLastDigit(Decimal &number)
 // last digit.
 Decimal significant(Decimal number, int count)
 {
-    if (number.digits.size() <= count)
+    if (number.digits.size() <= std::size_t(count))
         return number;
-    const QStringView dropped = QStringView(number.digits).mid(count);
+    const std::string_view dropped = std::string_view(number.digits).substr(count);
     const bool beyondTheFirst = std::any_of(dropped.begin() + 1, dropped.end(),
-                                            [](QChar digit) { return digit != QLatin1Char('0'); });
-    const int lastKept = number.digits[count - 1].digitValue();
-    const bool roundUp = dropped.front() > QLatin1Char('5')
-        || (dropped.front() == QLatin1Char('5') && (beyondTheFirst || lastKept % 2 == 1));
-    number.digits.truncate(count);
+                                            [](char digit) { return digit != '0'; });
+    const int lastKept = number.digits[count - 1] - '0';
+    const bool roundUp = dropped.front() > '5' || (dropped.front() == '5' && (beyondTheFirst || lastKept % 2 == 1));
+    number.digits.resize(count);
     if (roundUp)
         incrementLastDigit(number);
     return number;
@@ -112,14 +114,14 @@ Decimal significant(Decimal number, int count)
 Decimal rounded(Decimal number, int precision)
 {
     if (number.integerDigits < 1) {
-        number.digits.prepend(QString(1 - number.integerDigits, QLatin1Char('0')));
+        number.digits.insert(0, std::size_t(1 - number.integerDigits), '0');
         number.integerDigits = 1;
     }
-    const qsizetype kept = number.integerDigits + precision;
+    const std::size_t kept = std::size_t(number.integerDigits + precision);
     if (number.digits.size() <= kept)
-        number.digits.append(QString(kept + 1 - number.digits.size(), QLatin1Char('0')));
-    const bool roundUp = number.digits[kept] >= QLatin1Char('5');
-    number.digits.truncate(kept);
+        number.digits.append(kept + 1 - number.digits.size(), '0');
+    const bool roundUp = number.digits[kept] >= '5';
+    number.digits.resize(kept);
     if (roundUp)
         incrementLastDigit(number);
     return number;
@@ -127,25 +129,32 @@ Decimal rounded(Decimal number, int precision)
 
 } // namespace
 
-QString formatFixed(double value, NumberFormat format, QChar separator)
+std::string formatFixed(double value, NumberFormat format, std::string_view separator)
 {
     contract::require(std::isfinite(value), "formatFixed: the value must be finite");
     contract::require(format.precision >= 0, "formatFixed: the precision must not be negative");
-    const Decimal exact = value == 0 ? Decimal{QStringLiteral("0"), 1} : exactDecimal(std::fabs(value));
+    const Decimal exact = value == 0 ? Decimal{"0", 1} : exactDecimal(std::fabs(value));
     const Decimal number = rounded(significant(exact, significantDigits), format.precision);
-    QString integerPart = number.digits.left(number.integerDigits);
-    while (integerPart.size() > 1 && integerPart.front() == QLatin1Char('0'))
-        integerPart.remove(0, 1);
+    std::string integerPart = number.digits.substr(0, std::size_t(number.integerDigits));
+    integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size() - 1));
 
-    QString text = value < 0 ? QStringLiteral("-") : QString();
+    std::string text = value < 0 ? "-" : "";
     text += integerPart;
     if (format.precision > 0)
-        text += separator + number.digits.mid(number.integerDigits);
-    return text.rightJustified(format.width, QLatin1Char(' '));
+        text += std::string(separator) + number.digits.substr(std::size_t(number.integerDigits));
+    const std::size_t length = text::characterCount(text);
+    if (length < std::size_t(format.width))
+        text.insert(0, std::size_t(format.width) - length, ' ');
+    return text;
 }
 
-QString resultText(double value, NumberFormat format, QChar separator, const QString &prefix,
-                   const QString &suffix)
+std::string resultText(double value, NumberFormat format, std::string_view separator, std::string_view prefix,
+                       std::string_view suffix)
 {
-    return prefix + formatFixed(value, format, separator) + suffix;
+    return std::string(prefix) + formatFixed(value, format, separator) + std::string(suffix);
+}
+
+std::string decimalSeparator(std::string_view setting)
+{
+    return text::characterCount(setting) == 1 ? std::string(setting) : ".";
 }
