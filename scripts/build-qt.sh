@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds Debian's own qtbase as a static Qt for one edition, "windows"
-# (64-bit, MinGW-w64) or "web" (WebAssembly, emscripten), once, and prints
-# its prefix.
+# Builds Debian's own qtbase as a static Qt for the Windows edition
+# ("windows": 64-bit, MinGW-w64), once, and prints its prefix.
 #
 # The build is cached outside the clone in a folder named by the whole
 # Debian version of the source and a hash of the compiler's version and the
@@ -10,10 +9,9 @@
 # stopped; a run that meets another building the same Qt waits for it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-edition="${1:?usage: build-qt.sh windows|web}"
+edition="${1:?usage: build-qt.sh windows}"
 source "$here/cache.sh"
 source "$here/qt-options.sh" "$edition"
-[[ "$edition" == web ]] && source "$here/emscripten-env.sh"
 source_dir="$("$here/qt-source.sh")"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"

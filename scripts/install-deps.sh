@@ -34,7 +34,9 @@ for edition in "$@"; do
         )
         ;;
     web)
-        packages+=(emscripten ninja-build perl chromium zip librsvg2-bin)
+        # The page's fonts are subset at build time (fontTools, with brotli
+        # for WOFF2); the home-screen icons are rendered from the SVG.
+        packages+=(emscripten ninja-build chromium zip librsvg2-bin fonts-freefont-ttf fonttools python3-brotli)
         # Node and npm drive the browser tests; Debian's, unless the machine
         # has its own.
         if $list_only || ! command -v npm >/dev/null; then

@@ -1,5 +1,5 @@
-# Sourced with an edition ("windows" or "web") as $1: sets the configure
-# options of that edition's static Qt (qt_options), its tool-chain file
+# Sourced with the edition ("windows") as $1: sets the configure options of
+# that edition's static Qt (qt_options), its tool-chain file
 # (qt_toolchain), the CMake file that batches QtGui too (qt_unity_gui) and
 # the compiler's version (qt_compiler), and defines qt_configure. It only
 # sets things: the source comes from qt-source.sh.
@@ -41,19 +41,10 @@ windows)
     # draws its text with FreeType, so the DirectWrite 3 font database is
     # not needed. DirectWrite and Direct2D stay: in 6.8 the GDI font
     # database compiles only with both.
-    # Graphics view, MDI areas and command-link buttons stay (on the web
-    # they go): the native style comes in one plug-in with the Windows 11
-    # style, which draws them and its shadows with graphics effects.
+    # Graphics view, MDI areas and command-link buttons stay: the native
+    # style comes in one plug-in with the Windows 11 style, which draws them
+    # and its shadows with graphics effects.
     qt_options+=(-static-runtime -no-opengl -no-feature-tabletevent -no-feature-directwrite3)
-    ;;
-web)
-    qt_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-    qt_compiler="$(emcc --version | head -n1)"
-    # One thread, as a page without cross-origin isolation has; OpenGL stays,
-    # since the WebAssembly backing store draws with it. No graphics view,
-    # MDI areas or command-link buttons.
-    qt_options+=(-platform wasm-emscripten -no-feature-thread -no-feature-graphicsview -no-feature-mdiarea
-                 -no-feature-commandlinkbutton)
     ;;
 *)
     echo "unknown edition: $1" >&2

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web edition on Debian 13 (on another Debian, in a Debian 13
-# root: debian13.sh), as root, and tests it:
-# installs what is missing, builds a static Qt for WebAssembly from Debian's
-# own source once (cached outside the clone, see build-qt.sh), cross-builds
-# the program and its tests into build-web/, runs the suites that need no
-# window under Node and the program itself in Debian's headless Chromium,
+# root: debian13.sh), as root, and tests it: installs what is missing,
+# cross-builds the core and its suites into build-web/, writes the site, runs
+# the core's suites under Node and the page in Debian's headless Chromium,
 # and writes to dist/ the zip of the files that any web server can serve,
 # and the same files as a SCORM 1.2 package for a course platform.
 set -euo pipefail
@@ -28,7 +26,7 @@ rm -f "$zip_file"
 echo "Web edition: $zip_file"
 
 # The same files as an activity for a course platform (SCORM 1.2).
-node "$root/src/app/web/scorm_manifest.mjs" "$stage" "$VERSION" > "$stage/imsmanifest.xml"
+node "$root/src/web/scorm_manifest.mjs" "$stage" "$VERSION" > "$stage/imsmanifest.xml"
 scorm_file="$dist/tarsilo-$VERSION-scorm.zip"
 rm -f "$scorm_file"
 (cd "$stage" && zip -q -X "$scorm_file" ./*)

@@ -25,9 +25,7 @@ private slots:
 // as it does in the program under a Czech desktop.
 void ResultTextTest::initTestCase()
 {
-#ifndef Q_OS_WASM // whose C library has no locales but C
     QVERIFY2(fixture::useCLibraryLocale("cs_CZ.UTF-8"), "the C library cannot be switched to cs_CZ.UTF-8");
-#endif
 }
 
 void ResultTextTest::formatsFixedPoint_data()

@@ -148,7 +148,6 @@ void Page::showPage()
     else
         setVisible(true);
     activateWindow();
-    platform::pageShown(this);
 }
 
 void Page::carryOut(const core::Change &change)
@@ -183,8 +182,7 @@ void Page::carryOut(const core::Change &change)
     case Kind::Focus:
         control->setFocus();
         break;
-    case Kind::Solved:
-        platform::exerciseSolved(std::stoi(change.text));
+    case Kind::Solved: // nothing to pass on: no course platform runs a desktop program
         break;
     case Kind::End:
         platform::endProgram();

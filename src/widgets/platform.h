@@ -4,10 +4,10 @@
 
 class QWidget;
 
-// What differs between the systems the program runs on: Linux
-// (platform_unix.cpp), Windows (platform_windows.cpp), with what the two
-// desktops share (platform_desktop.cpp), and the browser (platform_web.cpp).
-// Everything else in the program is the same on each.
+// What differs between the desktops the program runs on: Linux
+// (platform_unix.cpp) and Windows (platform_windows.cpp), with what the two
+// share (platform_desktop.cpp). Everything else in the program is the same
+// on each.
 namespace platform {
 
 // Readies the process before the application object is made.
@@ -30,14 +30,6 @@ void preparePage(QWidget *page);
 // Has screen readers speak `text` at once, on behalf of `source`, where the
 // appearance of an announcement on screen is not enough for them.
 void announce(QWidget *source, const QString &text);
-
-// Tells the system which page is now the one on screen.
-void pageShown(QWidget *page);
-
-// Tells the system that the student has solved exercise `number` (1 to 6);
-// in a browser the page passes it on to a course platform, where one runs
-// the drill.
-void exerciseSolved(int number);
 
 // Ends the program once the current event has been handled.
 void endProgram();

@@ -6,10 +6,6 @@
 // program ends when its event loop does.
 namespace platform {
 
-void pageShown(QWidget *) {}
-
-void exerciseSolved(int) {}
-
 void endProgram()
 {
     QCoreApplication::exit(0);

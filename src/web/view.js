@@ -1,0 +1,319 @@
+// The page's view of the drill. The drill itself (its pages, rules, verdicts
+// and results) is the WebAssembly module; this script only forwards the
+// student's acts to it and carries out the changes it answers with, on the
+// page elements that the site was written with.
+//
+// The same file is the module's interface for Node (the program that writes
+// the site, and the tests): there `connect` is all it is used for.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The module asks for nothing but a few WASI calls of the C library: the
+// message of a broken rule, written to the error stream before it aborts.
+function systemCalls(memory) {
+    return {
+        fd_write(fd, vectors, count, written) {
+            const view = new DataView(memory().buffer);
+            let text = "", total = 0;
+            for (let i = 0; i < count; ++i) {
+                const base = view.getUint32(vectors + 8 * i, true), length = view.getUint32(vectors + 8 * i + 4, true);
+                text += decoder.decode(new Uint8Array(memory().buffer, base, length));
+                total += length;
+            }
+            view.setUint32(written, total, true);
+            console.error(text);
+            return 0;
+        },
+        fd_close: () => 0,
+        fd_seek: () => 70, // not seekable
+        proc_exit(code) {
+            throw new Error(`Drill module ended (${code})`);
+        },
+    };
+}
+
+export function imports() {
+    let instance = null;
+    const calls = systemCalls(() => instance.exports.memory);
+    return { object: { wasi_snapshot_preview1: calls }, bind: (made) => (instance = made) };
+}
+
+// The drill of an instantiated module, with JavaScript strings and parsed
+// answers.
+export function connect(instance) {
+    const exports = instance.exports;
+    exports._initialize();
+    const capacity = exports.input_capacity();
+    const answer = (length) =>
+        JSON.parse(decoder.decode(new Uint8Array(exports.memory.buffer, exports.output_buffer(), length)));
+    const put = (text) => {
+        const bytes = encoder.encode(text);
+        if (bytes.length > capacity)
+            throw new RangeError("name too long");
+        new Uint8Array(exports.memory.buffer, exports.input_buffer(), bytes.length).set(bytes);
+        return bytes.length;
+    };
+    return {
+        describe: () => answer(exports.describe()),
+        start: () => answer(exports.start()),
+        press: (page, button) => answer(exports.press(page, put(button))),
+        setTicked: (page, box, ticked) => answer(exports.set_ticked(page, put(box), ticked ? 1 : 0)),
+        close: (page) => answer(exports.close_page(page)),
+        focus: (page, control) => void exports.focus(page, put(control)),
+        setDecimalSeparator: (setting) => void exports.set_decimal_separator(put(setting)),
+    };
+}
+
+export async function instantiate(bytes) {
+    const made = imports();
+    const { instance } = await WebAssembly.instantiate(bytes, made.object);
+    made.bind(instance);
+    return connect(instance);
+}
+
+// ---- The page --------------------------------------------------------------
+
+async function download(address) {
+    const made = imports();
+    let result;
+    try {
+        result = await WebAssembly.instantiateStreaming(fetch(address), made.object);
+    } catch (error) {
+        // A server that sends another type than application/wasm, or a
+        // browser without streaming compilation: the bytes the slow way.
+        const response = await fetch(address);
+        if (!response.ok)
+            throw new Error(`${address}: ${response.status}`);
+        result = await WebAssembly.instantiate(await response.arrayBuffer(), made.object);
+    }
+    made.bind(result.instance);
+    return connect(result.instance);
+}
+
+// The pages' screen is 1040 x 712 CSS pixels, as the pages stand on a
+// desktop. A phone lays the page out as wide as the viewport tag says
+// (1040 at first) and shows it scaled to the screen; where the screen is
+// wider than the pages are high (a phone held sideways), the tag is widened
+// until the whole height fits too. A course platform's frame, where the
+// tag means nothing, has the pages drawn smaller when it is smaller than
+// they are, and follows every change of its size. A desktop browser's
+// window keeps them as they are, so that its zoom works as on any page.
+function fitToScreen(screen) {
+    const width = 1040, height = 712;
+    const viewport = document.querySelector('meta[name="viewport"]');
+    const root = document.documentElement;
+    const framed = window.parent !== window;
+    let tagWidth = width;
+    function fit() {
+        const followsTag = root.clientWidth === tagWidth;
+        if (followsTag) {
+            const wanted = Math.max(width, Math.ceil(height * root.clientWidth / root.clientHeight));
+            if (wanted !== tagWidth) {
+                tagWidth = wanted;
+                viewport.content = `width=${wanted}`;
+            }
+        }
+        const shownWidth = root.clientWidth, shownHeight = root.clientHeight;
+        const scale = framed ? Math.min(1, shownWidth / width, shownHeight / height) : 1;
+        screen.style.transform = scale < 1 ? `scale(${scale})` : "";
+        root.style.overflow = scale < 1 ? "hidden" : "";
+        const centred = followsTag || scale < 1;
+        const margin = (shown, size) => (centred ? Math.max(0, Math.floor((shown - size * scale) / 2)) : 0);
+        screen.style.left = `${margin(shownWidth, width)}px`;
+        screen.style.top = `${margin(shownHeight, height)}px`;
+    }
+    addEventListener("resize", fit);
+    fit();
+}
+
+// A copy for use without a network, where the browser keeps one (over
+// https, or from this computer); a new version on the server replaces it.
+// Inside a course platform there is none: the work must be recorded, and
+// each revision of a package is served from a folder of its own, where
+// copies would pile up.
+function keepOfflineCopy() {
+    if (!("serviceWorker" in navigator) || !isSecureContext || globalThis.tarsiloCourse)
+        return;
+    navigator.serviceWorker.register("sw.js").then((registration) => registration.update()).catch(() => {});
+}
+
+function runPage() {
+    const pages = [...document.querySelectorAll("section.page")];
+    const element = (page, control) => document.getElementById(`${pages[page].id}-${control}`);
+    const pageOf = (node) => pages.indexOf(node.closest("section.page"));
+    const controlOf = (node) => node.closest("[data-control]");
+    const shownPage = () => pages.findIndex((page) => !page.hidden);
+    const ended = document.getElementById("ended");
+    const failed = document.getElementById("failed");
+    const loading = document.getElementById("loading");
+
+    let drill = null;
+    const waiting = []; // acts made before the module was there, in their order
+
+    // The user's decimal separator, read once (a number format is slow to
+    // make on a phone) and again when the browser's language changes.
+    let separator = null;
+    addEventListener("languagechange", () => (separator = null));
+    function decimalSetting() {
+        if (separator === null) {
+            const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+            separator = parts.find((part) => part.type === "decimal")?.value ?? ".";
+        }
+        return separator;
+    }
+
+    // A result's value stands right of its caption where the caption reaches
+    // past the value's own place.
+    function placeValue(value) {
+        const caption = document.getElementById(value.dataset.clears);
+        if (!caption || caption.hidden)
+            return;
+        const own = Number(value.dataset.left);
+        value.style.left = `${Math.max(own, caption.offsetLeft + caption.offsetWidth)}px`;
+    }
+
+    function focusControl(page, control) {
+        const target = element(page, control);
+        if (target && !target.hidden)
+            target.focus();
+    }
+
+    function apply(changes) {
+        for (const change of changes) {
+            const target = change.control ? element(change.page, change.control) : null;
+            switch (change.kind) {
+            case "HidePage":
+                pages[change.page].hidden = true;
+                break;
+            case "ShowPage": {
+                const page = pages[change.page];
+                const focusWithin = !page.hidden && page.contains(document.activeElement);
+                page.hidden = false;
+                document.title = page.dataset.title;
+                // At the start the page is already there and the student
+                // may have moved on from where it put the focus.
+                if (!focusWithin)
+                    focusControl(change.page, change.control);
+                break;
+            }
+            case "Show":
+                target.hidden = false;
+                if (target.dataset.clears)
+                    placeValue(target);
+                break;
+            case "Hide":
+                target.hidden = true;
+                break;
+            case "Tick":
+            case "Untick":
+                target.checked = change.kind === "Tick";
+                break;
+            case "Caption":
+                target.querySelector(".shown").textContent = change.text;
+                target.querySelector(".said").textContent = change.spoken;
+                if (target.dataset.clears)
+                    placeValue(target);
+                break;
+            case "Announce":
+                target.textContent = change.text;
+                break;
+            case "Focus":
+                focusControl(change.page, change.control);
+                break;
+            case "Solved":
+                globalThis.tarsiloCourse?.solved(Number(pages[change.page].dataset.exercise));
+                break;
+            case "End":
+                globalThis.tarsiloCourse?.finish();
+                for (const page of pages)
+                    page.hidden = true;
+                ended.hidden = false;
+                ended.querySelector("button").focus();
+                break;
+            }
+        }
+    }
+
+    function act(perform) {
+        if (drill)
+            apply(perform(drill) ?? []);
+        else
+            waiting.push(perform);
+    }
+
+    document.addEventListener("click", (event) => {
+        const button = event.target.closest("section.page button[data-control]");
+        if (!button)
+            return;
+        const page = pageOf(button), name = button.dataset.control, setting = decimalSetting();
+        act((drill) => {
+            drill.setDecimalSeparator(setting);
+            return drill.press(page, name);
+        });
+    });
+
+    document.addEventListener("change", (event) => {
+        const box = event.target;
+        if (!box.matches("section.page input[data-control]"))
+            return;
+        const page = pageOf(box), name = box.dataset.control, ticked = box.checked;
+        act((drill) => drill.setTicked(page, name, ticked));
+    });
+
+    document.addEventListener("focusin", (event) => {
+        const control = controlOf(event.target);
+        if (!control || pageOf(control) < 0)
+            return;
+        const page = pageOf(control), name = control.dataset.control;
+        act((drill) => drill.focus(page, name));
+    });
+
+    // Tab and Shift+Tab go along the page's tab order, which is not the
+    // order in which the page is read; what is hidden is left out.
+    document.addEventListener("keydown", (event) => {
+        if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey)
+            return;
+        const page = shownPage();
+        if (page < 0)
+            return;
+        const order = pages[page].dataset.tabOrder.split(" ")
+            .filter((name) => { const control = element(page, name); return control && !control.hidden; });
+        if (order.length === 0)
+            return;
+        event.preventDefault();
+        const current = controlOf(document.activeElement);
+        const at = current && pageOf(current) === page ? order.indexOf(current.dataset.control) : -1;
+        const step = event.shiftKey ? -1 : 1;
+        const next = at < 0 ? (event.shiftKey ? order.length - 1 : 0) : (at + step + order.length) % order.length;
+        element(page, order[next]).focus();
+    });
+
+    fitToScreen(document.getElementById("screen"));
+    keepOfflineCopy();
+    for (const again of document.querySelectorAll("button.again"))
+        again.addEventListener("click", () => location.reload());
+
+    const slow = setTimeout(() => (loading.hidden = false), 1500);
+    download(new URL(document.body.dataset.module, document.baseURI)).then((connected) => {
+        clearTimeout(slow);
+        loading.hidden = true;
+        drill = connected;
+        apply(drill.start());
+        for (const perform of waiting.splice(0))
+            apply(perform(drill) ?? []);
+        document.body.dataset.state = "running";
+    }, (error) => {
+        clearTimeout(slow);
+        loading.hidden = true;
+        console.error(error);
+        for (const page of pages)
+            page.hidden = true;
+        failed.hidden = false;
+        failed.querySelector("button").focus();
+        document.body.dataset.state = "failed";
+    });
+}
+
+if (typeof document !== "undefined")
+    runPage();

@@ -1,0 +1,190 @@
+// What the tests of the web page share: the site served on 127.0.0.1, Debian's
+// Chromium, headless, and the drill module of the site itself, run under
+// Node, as the authority on what the page must show.
+
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import http from "node:http";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const require = createRequire(import.meta.url);
+const puppeteer = require("puppeteer-core");
+
+export { assert };
+
+// Serves the files of folder `root` below the path `prefix`, index.html for
+// the folder, with the content types that a web server gives them: a style
+// sheet or a picture of another type the browser would refuse.
+export function serve(root, { prefix = "/" } = {}) {
+    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                    ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
+    const folder = path.resolve(root);
+    const server = http.createServer((request, response) => {
+        const address = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        const wanted = path.posix.normalize("/" + address.slice(prefix.length)).replace(/\/$/, "/index.html");
+        const file = path.join(folder, wanted);
+        server.requests.push(address);
+        if (!address.startsWith(prefix) || !file.startsWith(folder + path.sep) ||
+            server.missing?.test(address)) {
+            response.writeHead(404).end();
+            return;
+        }
+        const gate = server.gates.find((each) => each.pattern.test(address));
+        (gate ? gate.opened : Promise.resolve()).then(() => fs.readFile(file, (error, data) => {
+            if (error) {
+                response.writeHead(404).end();
+                return;
+            }
+            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                                      "Content-Length": data.length });
+            response.end(data);
+        }));
+    });
+    server.requests = [];
+    // Files that are not there, as when a download fails.
+    server.missing = null;
+    // Files held back until the test opens their gate.
+    server.gates = [];
+    server.hold = (pattern) => {
+        const gate = { pattern };
+        gate.opened = new Promise((resolve) => (gate.open = resolve));
+        server.gates.push(gate);
+        return gate;
+    };
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+export const site = path.resolve(process.argv[2] ?? "build-web/site");
+
+export function siteFile(pattern) {
+    const name = fs.readdirSync(site).find((file) => pattern.test(file));
+    assert.ok(name, `no file ${pattern} in ${site}`);
+    return path.join(site, name);
+}
+
+// The view script of the site, which is also the module's interface for Node.
+const view = await import(pathToFileURL(siteFile(/^view-.*\.js$/)).href);
+const moduleBytes = fs.readFileSync(siteFile(/^drill-.*\.wasm$/));
+
+// A fresh drill, as the site's module starts it.
+export const freshDrill = () => view.instantiate(moduleBytes);
+
+export const description = (await freshDrill()).describe();
+
+export const pageNumber = (name) => description.pages.findIndex((page) => page.name === name);
+
+// The changes that the given acts lead to in a drill of their own: the
+// same acts as the test makes on the page.
+export async function changesOf(acts) {
+    const drill = await freshDrill();
+    drill.start();
+    let all = [];
+    for (const act of acts)
+        all = all.concat(act(drill) ?? []);
+    return all;
+}
+
+// The acts that bring exercise `exercise` on screen from the start.
+export const launchActs = (exercise) => [
+    (drill) => drill.press(0, "Button2"),
+    (drill) => drill.setTicked(1, `RadioButton${exercise.number}`, true),
+    (drill) => drill.press(1, "Button2"),
+];
+
+export const firefox = "/usr/bin/firefox-esr";
+
+// Debian's Chromium, or with `engine` "firefox" Debian's Firefox, headless,
+// under the language `language`.
+export async function launchBrowser(language, engine = "chromium") {
+    if (engine === "firefox") {
+        return puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true,
+                                  extraPrefsFirefox: { "intl.accept_languages": language } });
+    }
+    const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
+    return puppeteer.launch({
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        args: [`--accept-lang=${language}`, ...(asRoot ? ["--no-sandbox"] : []), "--enable-unsafe-swiftshader",
+               "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+               "--disable-sync", "--disable-dev-shm-usage"],
+    });
+}
+
+// A tab on the served site with every content security policy breach and
+// every page error recorded, once the view has started the drill (with
+// `loading`, as soon as the page itself has loaded).
+export async function openSite(browser, address, options = {}) {
+    const tab = await browser.newPage();
+    await tab.setViewport({ width: 1040, height: 712, deviceScaleFactor: 1 });
+    const problems = [];
+    tab.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+    tab.on("console", (message) => {
+        if (message.type() === "error")
+            problems.push(`console: ${message.text()}`);
+    });
+    await tab.exposeFunction("reportPolicyViolation", (text) => problems.push(`policy: ${text}`));
+    await tab.evaluateOnNewDocument(() => document.addEventListener("securitypolicyviolation", (event) => {
+        globalThis.reportPolicyViolation(`${event.effectiveDirective} refused ${event.blockedURI || "inline"}`);
+    }, true));
+    await tab.goto(address, { waitUntil: "load" });
+    if (!options.loading)
+        await started(tab);
+    return { tab, problems };
+}
+
+// Until the module is there, the view queues the student's acts; the page
+// tells when it runs.
+export async function started(tab) {
+    await tab.waitForFunction(() => document.body.dataset.state !== "loading", { timeout: 30000 });
+    assert.equal(await tab.evaluate(() => document.body.dataset.state), "running");
+}
+
+// What the page shows of control `control` of page `page`.
+export async function controlState(tab, page, control) {
+    return tab.$eval(`#${page}-${control}`, (element) => ({
+        shown: !element.hidden && element.closest("section").hidden === false,
+        hidden: element.hidden,
+        checked: element.checked,
+        text: element.querySelector(".shown")?.textContent ?? element.textContent,
+        said: element.querySelector(".said")?.textContent,
+    }));
+}
+
+export const shownPages = (tab) =>
+    tab.$$eval("section.page", (pages) => pages.filter((page) => !page.hidden).map((page) => page.id));
+
+export async function waitForTitle(tab, title) {
+    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 20000 }, title);
+}
+
+// Runs `body` with a served site and a browser, ending both however it goes.
+export async function withSite(options, body) {
+    const server = await serve(site, { prefix: options.prefix ?? "/" });
+    options.server = server;
+    const browser = await launchBrowser(options.language, options.engine);
+    try {
+        const address = `http://127.0.0.1:${server.address().port}${options.prefix ?? "/"}`;
+        await body(browser, address, server);
+    } finally {
+        await browser.close();
+        await new Promise((resolve) => server.close(resolve));
+    }
+}
+
+// Reports each case's outcome and fails the process when any failed.
+export async function cases(name, list, run) {
+    let failures = 0;
+    for (const each of list) {
+        const label = typeof each === "string" ? each : each.name;
+        try {
+            await run(each);
+            console.log(`ok   ${name}: ${label}`);
+        } catch (error) {
+            failures += 1;
+            console.log(`FAIL ${name}: ${label}\n${error.stack}`);
+        }
+    }
+    return failures;
+}
