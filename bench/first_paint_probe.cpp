@@ -2,8 +2,7 @@
 // prints the time since the process started (taken from TARSILO_BENCH_T0,
 // which the benchmark sets to the wall-clock time just before it starts the
 // program, in seconds with a fractional part) and the peak resident memory,
-// then ends the program normally. In a browser it prints the time since the
-// page's navigation began and the WebAssembly memory, to the console.
+// then ends the program normally.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -11,25 +10,11 @@
 
 #include <cstdio>
 
-#ifdef Q_OS_WASM
-#include <emscripten.h>
-#include <emscripten/heap.h>
-#else
 #include <sys/resource.h>
 
 #include <chrono>
-#endif
 
 namespace {
-
-#ifdef Q_OS_WASM
-void reportAndQuit()
-{
-    std::printf("first-paint-ms %.1f wasm-memory-kb %zu\n", emscripten_get_now(),
-                emscripten_get_heap_size() / 1024);
-    std::fflush(stdout);
-}
-#else
 
 qint64 microsecondsSinceEpoch()
 {
@@ -55,7 +40,6 @@ void reportAndQuit()
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }
-#endif
 
 class FirstPaintProbe : public QObject
 {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Web start-up benchmark: builds build-web-bench/ with the first-paint probe
-# (the program and a one-label Qt program, same Qt, build type and flags),
-# then measures both in headless Chromium (web_startup.mjs) and prints the
-# download sizes, the medians and their ratio.
+# Web benchmark: builds build-web-bench/ (the site, no tests), then, in
+# headless Chromium under a phone's limits, measures it against the plain
+# HTML of its main page (web_startup.mjs) and has Lighthouse score it
+# (lighthouse.mjs, mobile). Prints the figures, their ratios and the goals.
 #
-#   bash bench/web.sh [runs]      (default 15 runs of each program)
+#   bash bench/web.sh [runs]      (default 5 runs of each site on each line)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/debian13.sh" "$@"
-bash "$root/scripts/web-build.sh" build-web-bench -DBUILD_TESTING=OFF -DTARSILO_STARTUP_PROBE=ON >/dev/null
-node "$root/bench/web_startup.mjs" "$root/build-web-bench" "${1:-15}"
+bash "$root/scripts/web-build.sh" build-web-bench -DBUILD_TESTING=OFF >/dev/null
+(cd "$root/bench" && npm ci --no-audit --no-fund --loglevel=error)
+node "$root/bench/web_startup.mjs" "$root/build-web-bench/site" "${1:-5}"
+node "$root/bench/lighthouse.mjs" "$root/build-web-bench/site"

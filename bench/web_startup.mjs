@@ -1,22 +1,32 @@
-// Web start-up benchmark: in headless Chromium, the time from navigation to
-// the first paint of the program's main page, against a one-label Qt program
-// built the same way and started by the same page and loader; and the size
-// of what a student downloads. Each first visit is a fresh browser profile
-// with the cache off, from a server on 127.0.0.1; the two programs run
-// alternately. A second visit then comes, with the server down, from the
-// copy that the page's service worker keeps.
+// The web edition under a phone's limits, against the plain HTML of its main
+// page: the main page painted on a first and a second visit over a slow and
+// a faster line, a tap until the next page is drawn, every byte of a first
+// visit, and the page's memory after an exercise is solved. Every figure is
+// a median of runs that alternate the two sites, each first visit in a fresh
+// browser profile; the reference is measured in the same run.
 //
-// Usage: node web_startup.mjs BENCH-BUILD-FOLDER [runs]
+// The plain page is the site's own main page with nothing of the program:
+// the other pages' markup and every script taken out, the same style sheet,
+// fonts and logo.
+//
+// Usage: node web_startup.mjs SITE-FOLDER [runs]
 
 import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
-import { launchBrowser, serve } from "../tests/web/browser.mjs";
+import { launchBrowser } from "../tests/web/browser.mjs";
 
-const folder = path.resolve(process.argv[2]);
-const runs = Number(process.argv[3] ?? 15);
-const maxRatio = 1.25;
+const site = path.resolve(process.argv[2]);
+const runs = Number(process.argv[3] ?? 5);
+
+const lines = {
+    slow: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
+    faster: { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 },
+};
+const budgets = { firstVisit: { slow: 3, faster: 2 }, secondVisit: 2, tapMs: 100, compressedKb: 300 };
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -24,32 +34,104 @@ function median(values) {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-async function firstPaint(tab, url) {
-    const reported = new Promise((resolve) => tab.on("console", (message) => {
-        const match = /^first-paint-ms ([\d.]+) wasm-memory-kb (\d+)/.exec(message.text());
-        if (match)
-            resolve({ ms: Number(match[1]), kb: Number(match[2]) });
-    }));
-    await tab.goto(url);
-    return Promise.race([reported, new Promise((_, reject) => setTimeout(() => reject(new Error(`${url} reported no first paint`)), 60000))]);
+function plainPage(folder) {
+    const plain = fs.mkdtempSync(path.join(os.tmpdir(), "tarsilo-plain-"));
+    for (const file of fs.readdirSync(folder))
+        fs.copyFileSync(path.join(folder, file), path.join(plain, file));
+    const page = fs.readFileSync(path.join(folder, "index.html"), "utf8")
+        .replace(/<script\b[^>]*>[^]*?<\/script>\n?/g, "")
+        .replace(/<section id="Form[2-8]"[^]*?<\/section>\n?/g, "");
+    fs.writeFileSync(path.join(plain, "index.html"), page);
+    return plain;
 }
 
-// A first visit with nothing kept; then, once the service worker keeps its
-// copy, a second visit with the server down.
-async function visits(browser, server) {
-    const url = `http://127.0.0.1:${server.address().port}/`;
+// As a school's server is told to serve the site: the page checked at every
+// visit, the files named by their content kept for good; gzip where the
+// browser takes it, as a plain static server compresses.
+function serve(folder) {
+    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
+                    ".wasm": "application/wasm", ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2",
+                    ".png": "image/png", ".webmanifest": "application/manifest+json" };
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, "http://host").pathname).replace(/^\/$/, "/index.html");
+        const file = path.join(folder, path.posix.normalize(name));
+        if (!file.startsWith(folder) || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        let data = fs.readFileSync(file);
+        const headers = { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                          "Cache-Control": name === "/index.html" ? "no-cache" : "public, max-age=31536000, immutable" };
+        if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && !/\.(woff2|png)$/.test(file)) {
+            data = zlib.gzipSync(data, { level: 6 });
+            headers["Content-Encoding"] = "gzip";
+        }
+        response.writeHead(200, { ...headers, "Content-Length": data.length }).end(data);
+    });
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// When the main page stands whole on the screen: its fonts and pictures in,
+// and a frame drawn with them.
+function paintedProbe() {
+    globalThis.painted = new Promise((resolve) => addEventListener("DOMContentLoaded", async () => {
+        await document.fonts.ready;
+        await Promise.all([...document.images].filter((image) => !image.closest("[hidden]")).map((image) => image.decode().catch(() => {})));
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+    }));
+}
+
+async function tab(profile, line) {
+    const page = await profile.newPage();
+    await page.setViewport({ width: 1040, height: 712 });
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await session.send("Network.enable");
+    await session.send("Network.emulateNetworkConditions", lines[line]);
+    await page.evaluateOnNewDocument(paintedProbe);
+    return { page, session };
+}
+
+// From a tap on "Příklady k procvičení" to the frame that shows the list, as
+// the browser's event timing counts an interaction: the input's delay, its
+// handlers and the next frame presented.
+async function tapToList(page) {
+    await page.waitForFunction(() => document.body.dataset.state === "running", { timeout: 60000 });
+    await page.evaluate(() => {
+        globalThis.interactions = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) {
+                if (entry.interactionId)
+                    globalThis.interactions.push(entry.duration);
+            }
+        }).observe({ type: "event", durationThreshold: 16, buffered: true });
+    });
+    const box = await page.$eval("#Form1-Button2", (button) => {
+        const { x, y, width, height } = button.getBoundingClientRect();
+        return { x: x + width / 2, y: y + height / 2 };
+    });
+    await page.touchscreen.tap(box.x, box.y);
+    await page.waitForFunction(() => !document.getElementById("Form2").hidden);
+    // Entries come once the frame is presented; durations under 16 ms are
+    // not reported, and count as 16.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100))));
+    return page.evaluate(() => Math.max(16, ...globalThis.interactions));
+}
+
+async function visit(browser, server, line, program) {
+    const address = `http://127.0.0.1:${server.address().port}/`;
     const profile = await browser.createBrowserContext();
     try {
-        const first = await profile.newPage();
-        await first.setCacheEnabled(false);
-        const firstVisit = await firstPaint(first, url);
-        await first.waitForFunction(async () => navigator.serviceWorker.controller !== null && (await caches.keys()).length === 1,
-                                    { timeout: 60000, polling: 100 });
-        await first.close();
-        server.offline = true;
-        const secondVisit = await firstPaint(await profile.newPage(), url);
-        server.offline = false;
-        return { firstVisit, secondVisit };
+        const first = await tab(profile, line);
+        await first.page.goto(address);
+        const firstVisit = await first.page.evaluate(() => globalThis.painted);
+        const tap = program ? await tapToList(first.page) : null;
+        await first.page.close();
+        const second = await tab(profile, line);
+        await second.page.goto(address);
+        const secondVisit = await second.page.evaluate(() => globalThis.painted);
+        await second.page.close();
+        return { firstVisit, secondVisit, tap };
     } finally {
         await profile.close();
     }
@@ -57,40 +139,80 @@ async function visits(browser, server) {
 
 const kB = (bytes) => `${(bytes / 1000).toFixed(1).padStart(7)} kB`;
 
-function printSizes(site) {
-    console.log("What a student downloads, as it is and compressed with gzip -9:");
-    let total = 0;
-    let gzipTotal = 0;
-    for (const file of fs.readdirSync(site).sort()) {
-        const data = fs.readFileSync(path.join(site, file));
-        const gzipped = zlib.gzipSync(data, { level: 9 }).length;
-        total += data.length;
-        gzipTotal += gzipped;
-        console.log(`  ${file.padEnd(38)} ${kB(data.length)} ${kB(gzipped)}`);
+function sizes(folder) {
+    let raw = 0;
+    let gzipped = 0;
+    for (const file of fs.readdirSync(folder).sort()) {
+        const data = fs.readFileSync(path.join(folder, file));
+        const packed = /\.(woff2|png)$/.test(file) ? data.length : zlib.gzipSync(data, { level: 9 }).length;
+        raw += data.length;
+        gzipped += packed;
+        console.log(`  ${file.padEnd(40)} ${kB(data.length)} ${kB(packed)}`);
     }
-    console.log(`  ${"in all".padEnd(38)} ${kB(total)} ${kB(gzipTotal)}`);
+    console.log(`  ${"in all".padEnd(40)} ${kB(raw)} ${kB(gzipped)}`);
+    return { raw, gzipped };
 }
 
-printSizes(path.join(folder, "site"));
-const servers = { tarsilo: await serve(path.join(folder, "site")), minimal: await serve(path.join(folder, "site-minimal")) };
+// The JavaScript heap and the page's nodes once exercise 1 is solved.
+async function memoryAfterSolving(browser, server, program) {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    if (program) {
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        const description = await page.evaluate(() => globalThis.tarsiloDescription ?? null);
+        await page.click("#Form1-Button2");
+        await page.click("#Form2-RadioButton1");
+        await page.click("#Form2-Button2");
+        for (const box of description ? description.exercises[0].rows.map((row) => row.rightBox) : [])
+            await page.click(`#Form3-${box}`);
+        await page.click("#Form3-Button3");
+    }
+    const session = await page.createCDPSession();
+    await session.send("HeapProfiler.collectGarbage");
+    const { usedSize } = await session.send("Runtime.getHeapUsage");
+    const { nodes } = await session.send("Memory.getDOMCounters");
+    await page.close();
+    return { heapKb: usedSize / 1000, nodes };
+}
+
+const plain = plainPage(site);
+console.log(`The site (${site}), as it is and compressed (gzip -9; fonts and pictures as they are):`);
+const bytes = sizes(site);
+const servers = { program: await serve(site), plain: await serve(plain) };
 const browser = await launchBrowser("cs-CZ");
 try {
-    const samples = { tarsilo: [], minimal: [] };
-    await visits(browser, servers.tarsilo);
-    await visits(browser, servers.minimal);
-    for (let i = 0; i < runs; ++i) {
-        for (const program of ["tarsilo", "minimal"])
-            samples[program].push(await visits(browser, servers[program]));
+    const samples = {};
+    for (const line of Object.keys(lines)) {
+        samples[line] = { program: [], plain: [] };
+        for (let i = 0; i < runs; ++i) {
+            for (const which of i % 2 ? ["plain", "program"] : ["program", "plain"])
+                samples[line][which].push(await visit(browser, servers[which], line, which === "program"));
+        }
     }
-    const ms = (program, visit) => median(samples[program].map((sample) => sample[visit].ms));
-    const mb = (program) => (median(samples[program].map((sample) => sample.firstVisit.kb)) / 1024).toFixed(1);
-    console.log(`First paint after navigation, medians of ${runs} runs each (first visit; second visit, offline):`);
-    console.log(`  tarsilo          ${ms("tarsilo", "firstVisit").toFixed(1).padStart(7)} ms; ${ms("tarsilo", "secondVisit").toFixed(1).padStart(7)} ms, WebAssembly memory ${mb("tarsilo")} MB`);
-    console.log(`  one-label Qt     ${ms("minimal", "firstVisit").toFixed(1).padStart(7)} ms; ${ms("minimal", "secondVisit").toFixed(1).padStart(7)} ms, WebAssembly memory ${mb("minimal")} MB`);
-    const ratio = ms("tarsilo", "firstVisit") / ms("minimal", "firstVisit");
-    console.log(`  ratio of first visits ${ratio.toFixed(2)} (goal at most ${maxRatio}): ${ratio <= maxRatio ? "met" : "NOT met"}`);
+    const verdict = (met) => (met ? "met" : "NOT met");
+    console.log(`\nMedians of ${runs} runs each, CPU slowed 4 times (${new Date().toISOString().slice(0, 10)}):`);
+    for (const [line, { program, plain: reference }] of Object.entries(samples)) {
+        for (const visitKind of ["firstVisit", "secondVisit"]) {
+            const ours = median(program.map((sample) => sample[visitKind]));
+            const theirs = median(reference.map((sample) => sample[visitKind]));
+            const goal = visitKind === "firstVisit" ? budgets.firstVisit[line] : budgets.secondVisit;
+            const ratio = ours / theirs;
+            console.log(`  ${line.padEnd(6)} ${visitKind === "firstVisit" ? "first visit " : "second visit"}: ` +
+                        `main page painted ${ours.toFixed(0).padStart(5)} ms, plain page ${theirs.toFixed(0).padStart(5)} ms, ` +
+                        `ratio ${ratio.toFixed(2)} (at most ${goal}): ${verdict(ratio <= goal)}`);
+        }
+        const tap = median(program.map((sample) => sample.tap));
+        console.log(`  ${line.padEnd(6)} a tap until the list is drawn: ${tap.toFixed(1)} ms (at most ${budgets.tapMs}): ${verdict(tap <= budgets.tapMs)}`);
+    }
+    console.log(`  bytes of a first visit: ${kB(bytes.gzipped)} compressed, ${kB(bytes.raw)} as a server that does not compress sends them ` +
+                `(at most ${budgets.compressedKb} kB compressed): ${verdict(bytes.gzipped <= budgets.compressedKb * 1000)}`);
+    const ours = await memoryAfterSolving(browser, servers.program, true);
+    const theirs = await memoryAfterSolving(browser, servers.plain, false);
+    console.log(`  memory after exercise 1 is solved: JavaScript heap ${ours.heapKb.toFixed(0)} kB, ${ours.nodes} nodes; ` +
+                `the plain page ${theirs.heapKb.toFixed(0)} kB, ${theirs.nodes} nodes`);
 } finally {
     await browser.close();
     for (const server of Object.values(servers))
         server.close();
+    fs.rmSync(plain, { recursive: true, force: true });
 }
