@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # What leaving out the unused widget features saves in building the static
-# Qt: configures each edition's Qt twice in temporary folders, with all its
-# options and without the unused-widget part, and prints how many commands
-# and how many C/C++ compilations each build would run. Nothing is built.
+# Qt of the Windows edition: configures it twice in temporary folders, with
+# all its options and without the unused-widget part, and prints how many
+# commands and how many C/C++ compilations each build would run. Nothing is
+# built.
 #
-#   bash bench/qt-trim.sh [windows] [web]     (default both)
+#   bash bench/qt-trim.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-source "$root/scripts/debian13.sh" "$@"
+source "$root/scripts/debian13.sh"
 source_dir="$("$root/scripts/qt-source.sh")"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarsilo-qt-trim.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -26,12 +27,10 @@ configure_in() {
         || { tail -n 30 "$folder.log" >&2; exit 1; }
 }
 
-editions=("$@")
-(( ${#editions[@]} )) || editions=(windows web)
+editions=(windows)
 printf '%-8s %-9s %9s %13s\n' edition options commands compilations
 for edition in "${editions[@]}"; do
     source "$root/scripts/qt-options.sh" "$edition"
-    [[ "$edition" == web ]] && source "$root/scripts/emscripten-env.sh"
     all_options=()
     for option in "${qt_options[@]}"; do
         [[ " ${qt_unused_widgets[*]} " == *" $option "* ]] || all_options+=("$option")

@@ -17,7 +17,7 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
-import { launchBrowser } from "../tests/web/browser.mjs";
+import { launchBrowser } from "../tests/web/common.mjs";
 
 const site = path.resolve(process.argv[2]);
 const runs = Number(process.argv[3] ?? 5);
