@@ -94,8 +94,10 @@ fs.writeFileSync(characterFile, characters);
 const faces = {};
 for (const [weight, file] of [["normal", "FreeSans.ttf"], ["bold", "FreeSansBold.ttf"]]) {
     const cut = path.join(work, `${weight}.woff2`);
+    // The math table of a newer FreeSans keeps glyphs that the cut leaves
+    // out, and Firefox then refuses it; the pages set no math in the face.
     execFileSync(python, ["-m", "fontTools.subset", path.join(options.fonts, file), `--text-file=${characterFile}`,
-                          "--flavor=woff2", "--layout-features=kern", "--no-hinting", "--drop-tables+=FFTM", `--output-file=${cut}`]);
+                          "--flavor=woff2", "--layout-features=kern", "--no-hinting", "--drop-tables+=FFTM,MATH", `--output-file=${cut}`]);
     faces[weight] = hashed(path.basename(file, ".ttf"), ".woff2", fs.readFileSync(cut));
 }
 // The face's own measures: the average character width (a tab stop is
