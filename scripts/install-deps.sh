@@ -37,6 +37,9 @@ for edition in "$@"; do
         # The page's fonts are subset at build time (fontTools, with brotli
         # for WOFF2); the home-screen icons are rendered from the SVG.
         packages+=(emscripten ninja-build chromium zip librsvg2-bin fonts-freefont-ttf fonttools python3-brotli)
+        # The page's tests run in every engine: Chromium headless, Firefox
+        # headless, and WebKitGTK's MiniBrowser through its WebDriver on Xvfb.
+        packages+=(firefox-esr webkit2gtk-driver xvfb xauth)
         # Node and npm drive the browser tests; Debian's, unless the machine
         # has its own.
         if $list_only || ! command -v npm >/dev/null; then

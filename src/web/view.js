@@ -106,7 +106,11 @@ function fitToScreen(screen) {
     const framed = window.parent !== window;
     let tagWidth = width;
     function fit() {
-        const followsTag = root.clientWidth === tagWidth;
+        // A phone shows the tag's width scaled to its screen; a desktop
+        // window (or a desktop zoom) can be as wide as the tag by chance,
+        // and there the pages must stay where they are.
+        const scaled = (globalThis.visualViewport?.scale ?? 1) !== 1;
+        const followsTag = !framed && scaled && root.clientWidth === tagWidth;
         if (followsTag) {
             const wanted = Math.max(width, Math.ceil(height * root.clientWidth / root.clientHeight));
             if (wanted !== tagWidth) {

@@ -9,23 +9,43 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { launchWebKit } from "./webdriver.mjs";
+
 const require = createRequire(import.meta.url);
 const puppeteer = require("puppeteer-core");
 
 export { assert };
 
-// Serves the files of folder `root` below the path `prefix`, index.html for
-// the folder, with the content types that a web server gives them: a style
-// sheet or a picture of another type the browser would refuse.
-export function serve(root, { prefix = "/" } = {}) {
+// Serves the files of folder `server.site` (at first `root`) below the path
+// `prefix`, index.html for the folder, with the content types that a web
+// server gives them: a style sheet or a picture of another type the browser
+// would refuse. `pages` adds files of the server's own by their address
+// (as a course platform's page beside the drill). While `server.offline` is
+// set, every connection breaks off unanswered, as when the network is down.
+export function serve(root, { prefix = "/", pages = {} } = {}) {
     const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                    ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
-    const folder = path.resolve(root);
+                    ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2", ".png": "image/png",
+                    ".webmanifest": "application/manifest+json" };
+    const send = (response, file, data) => {
+        response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                                  "Content-Length": data.length });
+        response.end(data);
+    };
     const server = http.createServer((request, response) => {
         const address = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        if (server.offline) {
+            server.refused.push(address);
+            request.socket.destroy();
+            return;
+        }
+        server.requests.push(address);
+        if (Object.hasOwn(pages, address)) {
+            send(response, address, Buffer.from(pages[address]));
+            return;
+        }
+        const folder = server.site;
         const wanted = path.posix.normalize("/" + address.slice(prefix.length)).replace(/\/$/, "/index.html");
         const file = path.join(folder, wanted);
-        server.requests.push(address);
         if (!address.startsWith(prefix) || !file.startsWith(folder + path.sep) ||
             server.missing?.test(address)) {
             response.writeHead(404).end();
@@ -33,16 +53,16 @@ export function serve(root, { prefix = "/" } = {}) {
         }
         const gate = server.gates.find((each) => each.pattern.test(address));
         (gate ? gate.opened : Promise.resolve()).then(() => fs.readFile(file, (error, data) => {
-            if (error) {
+            if (error)
                 response.writeHead(404).end();
-                return;
-            }
-            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                                      "Content-Length": data.length });
-            response.end(data);
+            else
+                send(response, file, data);
         }));
     });
+    server.site = path.resolve(root);
+    server.offline = false;
     server.requests = [];
+    server.refused = [];
     // Files that are not there, as when a download fails.
     server.missing = null;
     // Files held back until the test opens their gate.
@@ -96,8 +116,11 @@ export const launchActs = (exercise) => [
 export const firefox = "/usr/bin/firefox-esr";
 
 // Debian's Chromium, or with `engine` "firefox" Debian's Firefox, headless,
-// under the language `language`.
+// or with "webkit" WebKitGTK's MiniBrowser (webdriver.mjs), under the
+// language `language`.
 export async function launchBrowser(language, engine = "chromium") {
+    if (engine === "webkit")
+        return launchWebKit(language);
     if (engine === "firefox") {
         return puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true,
                                   extraPrefsFirefox: { "intl.accept_languages": language } });
@@ -114,10 +137,13 @@ export async function launchBrowser(language, engine = "chromium") {
 
 // A tab on the served site with every content security policy breach and
 // every page error recorded, once the view has started the drill (with
-// `loading`, as soon as the page itself has loaded).
+// `loading`, as soon as the page itself has loaded), in a window of the
+// pages' size or of `viewport`.
 export async function openSite(browser, address, options = {}) {
     const tab = await browser.newPage();
-    await tab.setViewport({ width: 1040, height: 712, deviceScaleFactor: 1 });
+    if (tab.webdriver)
+        return openInWebDriver(tab, address, options);
+    await tab.setViewport(options.viewport ?? { width: 1040, height: 712, deviceScaleFactor: 1 });
     const problems = [];
     tab.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
     tab.on("console", (message) => {
@@ -131,6 +157,29 @@ export async function openSite(browser, address, options = {}) {
     await tab.goto(address, { waitUntil: "load" });
     if (!options.loading)
         await started(tab);
+    return { tab, problems };
+}
+
+// WebDriver tells of no page error or policy breach; what a breach would
+// take away is looked at instead: the style sheet, the faces, the pictures
+// of the page on screen.
+async function openInWebDriver(tab, address, options) {
+    await tab.goto(address);
+    if (!options.loading)
+        await started(tab);
+    const problems = await tab.evaluate(async () => {
+        await document.fonts.ready;
+        const found = [];
+        if (![...document.styleSheets].some((sheet) => sheet.cssRules.length > 0))
+            found.push("no style sheet");
+        for (const face of document.fonts)
+            if (face.status !== "loaded" && face.status !== "unloaded")
+                found.push(`face ${face.family} ${face.weight}: ${face.status}`);
+        for (const image of document.querySelectorAll("section.page:not([hidden]) img"))
+            if (!image.complete || image.naturalWidth === 0)
+                found.push(`picture ${image.getAttribute("src")} not shown`);
+        return found;
+    });
     return { tab, problems };
 }
 
@@ -159,9 +208,35 @@ export async function waitForTitle(tab, title) {
     await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 20000 }, title);
 }
 
+// The button of page `page` that leads back to the main page.
+export const homeButton = (page) =>
+    description.pages[page].controls.find((control) => control.kind === "Button" &&
+                                                      control.caption === "Zpět na hlavní stránku").name;
+
+// Exercise `exercise` solved from the main page and checked, then back to
+// the main page, by the student's acts on the page elements: `press` clicks
+// or taps the element of a selector; `target` is the tab or the frame with
+// the drill. The right boxes are the drill's own; only a solved exercise
+// shows its results.
+export async function solveExercise(target, exercise, press) {
+    const [mainPage, list] = description.pages;
+    const page = description.pages[exercise.page].name;
+    await press(`#${mainPage.name}-Button2`);
+    await waitForTitle(target, list.name);
+    await press(`#${list.name}-RadioButton${exercise.number}`);
+    await press(`#${list.name}-Button2`);
+    await waitForTitle(target, page);
+    for (const row of exercise.rows)
+        await press(`#${page}-${row.rightBox}`);
+    await press(`#${page}-Button3`);
+    await target.waitForSelector(`#${page}-${exercise.resultsHeading}`, { visible: true, timeout: 20000 });
+    await press(`#${page}-${homeButton(exercise.page)}`);
+    await waitForTitle(target, mainPage.name);
+}
+
 // Runs `body` with a served site and a browser, ending both however it goes.
 export async function withSite(options, body) {
-    const server = await serve(site, { prefix: options.prefix ?? "/" });
+    const server = await serve(site, { prefix: options.prefix ?? "/", pages: options.pages });
     options.server = server;
     const browser = await launchBrowser(options.language, options.engine);
     try {

@@ -1,0 +1,108 @@
+// The web page as an activity of a course platform: a platform's page holds
+// the drill in a frame, as Moodle does, and offers scorm-again's SCORM 1.2
+// API as `window.API`. The drill finds it and initializes; one exercise
+// solved is a score of 17, solved again still 17, all six 100 and
+// "completed"; Konec finishes. In the frame no copy for use offline is
+// kept, and the pages are drawn smaller to fit the frame, following its
+// size. Without a platform the same page runs with no course.
+
+import fs from "node:fs";
+import { createRequire } from "node:module";
+
+import { assert, description, openSite, solveExercise, started, waitForTitle, withSite } from "./common.mjs";
+
+const api = fs.readFileSync(createRequire(import.meta.url).resolve("scorm-again/scorm12"));
+const platformPage = `<!doctype html>
+<html><head><meta charset="utf-8"><title>Kurz</title><link rel="icon" href="data:,">
+<script src="/scorm12.js"></script>
+<script>window.API = new Scorm12API({ autocommit: false });</script>
+</head>
+<body style="margin: 0"><iframe src="/index.html" style="display: block; border: 0; width: 832px; height: 570px"></iframe></body>
+</html>`;
+const pagesSize = { width: 1040, height: 712 };
+const mainPage = description.pages[0];
+const konec = mainPage.controls.find((control) => control.kind === "Button" && control.caption === "Konec").name;
+
+const platformSees = (tab) => tab.evaluate(() => ({
+    initialized: API.isInitialized(),
+    finished: API.isTerminated(),
+    status: API.cmi.core.lesson_status,
+    score: API.cmi.core.score.raw,
+}));
+
+// The frame made `width` x `height`, once the drill in it has had the
+// resize: the pages' screen where the frame shows it, and its scale.
+async function screenIn(tab, frame, width, height) {
+    await tab.$eval("iframe", (element, w, h) => {
+        element.style.width = `${w}px`;
+        element.style.height = `${h}px`;
+    }, width, height);
+    await frame.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
+    // A resize is handled before the next frame is drawn.
+    await frame.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    return frame.$eval("#screen", (screen) => {
+        const box = screen.getBoundingClientRect();
+        return { left: box.left, top: box.top, width: box.width, height: box.height,
+                 scale: new DOMMatrix(getComputedStyle(screen).transform).a };
+    });
+}
+
+function assertFits(shown, width, height) {
+    const scale = Math.min(1, width / pagesSize.width, height / pagesSize.height);
+    const label = `a ${width} x ${height} frame`;
+    assert.ok(Math.abs(shown.scale - scale) < 1e-6, `${label}: scale ${shown.scale}, fitting ${scale}`);
+    assert.ok(Math.abs(shown.width - pagesSize.width * scale) < 0.5 &&
+              Math.abs(shown.height - pagesSize.height * scale) < 0.5, `${label}: ${shown.width} x ${shown.height}`);
+    // Drawn smaller, in the middle of the frame; else where they stand.
+    const margins = scale < 1 ? [(width - shown.width) / 2, (height - shown.height) / 2] : [0, 0];
+    assert.ok(Math.abs(shown.left - margins[0]) <= 1 && Math.abs(shown.top - margins[1]) <= 1,
+              `${label}: the pages at ${shown.left}, ${shown.top}, expected ${margins}`);
+}
+
+await withSite({ language: "cs-CZ", pages: { "/course.html": platformPage, "/scorm12.js": api } },
+               async (browser, address) => {
+    const { tab, problems } = await openSite(browser, `${address}course.html`, { loading: true });
+    const frame = await tab.waitForFrame((candidate) => candidate.url().endsWith("/index.html"));
+    await started(frame);
+    await waitForTitle(frame, mainPage.name);
+    assert.deepEqual(await platformSees(tab), { initialized: true, finished: false, status: "incomplete", score: "0" });
+    console.log("ok   scorm: the drill in a platform's frame finds its API and initializes");
+
+    // Solved by clicks on the pages as the frame draws them.
+    const click = (selector) => frame.click(selector);
+    const [first, ...others] = description.exercises;
+    await solveExercise(frame, first, click);
+    assert.deepEqual(await platformSees(tab), { initialized: true, finished: false, status: "incomplete", score: "17" });
+    await solveExercise(frame, first, click);
+    assert.equal((await platformSees(tab)).score, "17", "an exercise solved again counts once");
+    console.log("ok   scorm: one exercise solved, and again: score 17, incomplete");
+    for (const exercise of others)
+        await solveExercise(frame, exercise, click);
+    assert.deepEqual(await platformSees(tab), { initialized: true, finished: false, status: "completed", score: "100" });
+    console.log("ok   scorm: all six solved: score 100, completed");
+
+    // The drill has long been running: a copy for use offline would be
+    // registered by now.
+    assert.equal(await frame.evaluate(() => isSecureContext), true, "a frame where a service worker could run");
+    assert.deepEqual(await frame.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0,
+                     "no service worker inside the platform");
+    console.log("ok   scorm: no copy for use offline inside the platform");
+
+    for (const [width, height] of [[832, 570], [1100, 760], [520, 400], [900, 320], [1040, 712]])
+        assertFits(await screenIn(tab, frame, width, height), width, height);
+    console.log("ok   scorm: the pages drawn to fit the frame, following its size");
+
+    await frame.click(`#${mainPage.name}-${konec}`);
+    await tab.waitForFunction(() => API.isTerminated(), { timeout: 10000 });
+    assert.equal((await platformSees(tab)).status, "completed");
+    console.log("ok   scorm: Konec finishes");
+    assert.deepEqual(problems, [], "no policy breach, no page error");
+    await tab.close();
+
+    // Alone, the page has no course, and keeps its copy.
+    const alone = await openSite(browser, `${address}index.html`);
+    assert.equal(await alone.tab.evaluate(() => typeof globalThis.tarsiloCourse), "undefined");
+    assert.equal(await alone.tab.evaluate(async () => (await navigator.serviceWorker.ready).scope), address);
+    assert.deepEqual(alone.problems, []);
+    console.log("ok   scorm: without a platform the page runs with no course, and keeps a copy");
+});
