@@ -17,7 +17,7 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
-import { launchBrowser } from "../tests/web/common.mjs";
+import { description, launchBrowser } from "../tests/web/common.mjs";
 
 const site = path.resolve(process.argv[2]);
 const runs = Number(process.argv[3] ?? 5);
@@ -158,14 +158,18 @@ async function memoryAfterSolving(browser, server, program) {
     const page = await browser.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     if (program) {
+        // Solved by the right boxes that the site's own module names.
+        const [mainPage, list] = description.pages;
+        const exercise = description.exercises[0];
+        const exercisePage = description.pages[exercise.page].name;
         await page.waitForFunction(() => document.body.dataset.state === "running");
-        const description = await page.evaluate(() => globalThis.tarsiloDescription ?? null);
-        await page.click("#Form1-Button2");
-        await page.click("#Form2-RadioButton1");
-        await page.click("#Form2-Button2");
-        for (const box of description ? description.exercises[0].rows.map((row) => row.rightBox) : [])
-            await page.click(`#Form3-${box}`);
-        await page.click("#Form3-Button3");
+        await page.click(`#${mainPage.name}-Button2`);
+        await page.click(`#${list.name}-RadioButton${exercise.number}`);
+        await page.click(`#${list.name}-Button2`);
+        for (const row of exercise.rows)
+            await page.click(`#${exercisePage}-${row.rightBox}`);
+        await page.click(`#${exercisePage}-Button3`);
+        await page.waitForSelector(`#${exercisePage}-${exercise.resultsHeading}:not([hidden])`);
     }
     const session = await page.createCDPSession();
     await session.send("HeapProfiler.collectGarbage");

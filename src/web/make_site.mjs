@@ -267,6 +267,8 @@ const message = (id, text, again, extra = "") =>
     `<div id="${id}" class="message" ${extra} hidden><p>${escapeHtml(text)}</p>` +
     (again ? `<button type="button" class="again">${escapeHtml(words.again)}</button>` : "") + `</div>`;
 
+// Both scripts wait until the page is parsed, in this order: the pages are
+// painted without them, and the view finds the course's report in place.
 const html = `<!DOCTYPE html>
 <html lang="cs">
 <head>
@@ -278,7 +280,7 @@ const html = `<!DOCTYPE html>
 <link rel="manifest" href="${manifest}">
 <link rel="stylesheet" href="${style}">
 ${Object.values(faces).map((file) => `<link rel="preload" href="${file}" as="font" type="font/woff2" crossorigin>`).join("\n")}
-<script src="${course}"></script>
+<script defer src="${course}"></script>
 <script type="module" src="${script}"></script>
 </head>
 <body data-module="${module}" data-state="loading">

@@ -95,38 +95,42 @@ async function download(address) {
 // desktop. A phone lays the page out as wide as the viewport tag says
 // (1040 at first) and shows it scaled to the screen; where the screen is
 // wider than the pages are high (a phone held sideways), the tag is widened
-// until the whole height fits too. A course platform's frame, where the
-// tag means nothing, has the pages drawn smaller when it is smaller than
-// they are, and follows every change of its size. A desktop browser's
-// window keeps them as they are, so that its zoom works as on any page.
+// until the whole height fits too. On a touch screen the style sheet puts
+// the pages in the middle, so that they stand there from the first frame.
+// A course platform's frame, where the tag means nothing, has the pages
+// drawn smaller when it is smaller than they are, in its middle, and
+// follows every change of its size. A desktop browser's window keeps them
+// as they are, so that its zoom works as on any page.
 function fitToScreen(screen) {
     const width = 1040, height = 712;
     const viewport = document.querySelector('meta[name="viewport"]');
     const root = document.documentElement;
     const framed = window.parent !== window;
+    root.classList.toggle("framed", framed);
     let tagWidth = width;
-    function fit() {
+    function fitTag() {
         // A phone shows the tag's width scaled to its screen; a desktop
         // window (or a desktop zoom) can be as wide as the tag by chance,
         // and there the pages must stay where they are.
         const scaled = (globalThis.visualViewport?.scale ?? 1) !== 1;
-        const followsTag = !framed && scaled && root.clientWidth === tagWidth;
-        if (followsTag) {
-            const wanted = Math.max(width, Math.ceil(height * root.clientWidth / root.clientHeight));
-            if (wanted !== tagWidth) {
-                tagWidth = wanted;
-                viewport.content = `width=${wanted}`;
-            }
+        if (!scaled || root.clientWidth !== tagWidth)
+            return;
+        const wanted = Math.max(width, Math.ceil(height * root.clientWidth / root.clientHeight));
+        if (wanted !== tagWidth) {
+            tagWidth = wanted;
+            viewport.content = `width=${wanted}`;
         }
+    }
+    function fitFrame() {
         const shownWidth = root.clientWidth, shownHeight = root.clientHeight;
-        const scale = framed ? Math.min(1, shownWidth / width, shownHeight / height) : 1;
+        const scale = Math.min(1, shownWidth / width, shownHeight / height);
+        const margin = (shown, size) => (scale < 1 ? Math.max(0, Math.floor((shown - size * scale) / 2)) : 0);
         screen.style.transform = scale < 1 ? `scale(${scale})` : "";
         root.style.overflow = scale < 1 ? "hidden" : "";
-        const centred = followsTag || scale < 1;
-        const margin = (shown, size) => (centred ? Math.max(0, Math.floor((shown - size * scale) / 2)) : 0);
         screen.style.left = `${margin(shownWidth, width)}px`;
         screen.style.top = `${margin(shownHeight, height)}px`;
     }
+    const fit = framed ? fitFrame : fitTag;
     addEventListener("resize", fit);
     fit();
 }
@@ -155,8 +159,10 @@ function runPage() {
     let drill = null;
     const waiting = []; // acts made before the module was there, in their order
 
-    // The user's decimal separator, read once (a number format is slow to
-    // make on a phone) and again when the browser's language changes.
+    // The user's decimal separator, read once and again when the browser's
+    // language changes. The first number format of a language costs tens of
+    // milliseconds on a phone, so it is made while the page is idle, not in
+    // the student's first tap.
     let separator = null;
     addEventListener("languagechange", () => (separator = null));
     function decimalSetting() {
@@ -307,6 +313,7 @@ function runPage() {
         for (const perform of waiting.splice(0))
             apply(perform(drill) ?? []);
         document.body.dataset.state = "running";
+        (globalThis.requestIdleCallback ?? setTimeout)(decimalSetting);
     }, (error) => {
         clearTimeout(slow);
         loading.hidden = true;
