@@ -35,7 +35,9 @@ async function desktopPictures() {
     if (!process.env.PAGE_SHOTS || !fs.existsSync(process.env.PAGE_SHOTS))
         return null;
     const into = fs.mkdtempSync(path.join(os.tmpdir(), "page-shots-"));
-    const child = spawn("xvfb-run", ["-a", process.env.PAGE_SHOTS, into], { stdio: "inherit" });
+    // Results with a decimal comma, as the Czech browser writes them.
+    const child = spawn("xvfb-run", ["-a", process.env.PAGE_SHOTS, into],
+                        { stdio: "inherit", env: { ...process.env, LC_ALL: "cs_CZ.UTF-8" } });
     const code = await new Promise((resolve) => child.on("exit", resolve));
     assert.equal(code, 0, "page_shots ran");
     return into;
@@ -43,10 +45,12 @@ async function desktopPictures() {
 
 const desktop = await desktopPictures();
 
+// The main page and the list as they come, and each exercise page fresh,
+// checked with nothing ticked, and solved.
 const shots = [
     { name: description.pages[0].name, page: 0 },
     { name: description.pages[1].name, page: 1 },
-    ...description.exercises.map((exercise) => ({ name: `${description.pages[exercise.page].name}-solved`,
+    ...description.exercises.map((exercise) => ({ name: description.pages[exercise.page].name,
                                                   page: exercise.page, exercise })),
 ];
 
@@ -120,9 +124,29 @@ await withSite({ language: "cs-CZ" }, async (browser, address) => {
     // policy rightly refuses pictures from data addresses.
     const scratch = await browser.newPage();
     const list = description.pages[1];
+    // The page on screen as `name`.png, beside the desktop's picture.
+    async function picture(page, name) {
+        // A tab in the background neither paints nor decodes pictures; the
+        // desktop's pictures show no focus and no pointer over a button.
+        await tab.bringToFront();
+        await tab.mouse.move(1039, 711);
+        await tab.evaluate(() => document.activeElement?.blur());
+        const web = path.join(folder, `${name}.png`);
+        await (await tab.$(`#${page.name}`)).screenshot({ path: web });
+        if (!desktop)
+            return;
+        const other = path.join(desktop, `${name}.png`);
+        assert.ok(fs.existsSync(other), `the desktop's ${name}.png`);
+        await scratch.bringToFront();
+        const result = await compare(scratch, web, other, path.join(folder, `${name}-difference.png`));
+        // The drill's tab goes on, in front again.
+        await tab.bringToFront();
+        assert.ok(!result.size, `sizes differ: ${result.size}`);
+        console.log(`     ${name}: ${(100 * result.share).toFixed(2)} % of the pixels differ`);
+        assert.ok(result.share <= differingAtMost, `${name}: ${(100 * result.share).toFixed(2)} % differ`);
+    }
     failures = await cases("screenshots", shots, async (shot) => {
         const page = description.pages[shot.page];
-        // A tab in the background neither paints nor decodes pictures.
         await tab.bringToFront();
         if (shot.exercise) {
             await tab.goto(address, { waitUntil: "load" });
@@ -131,27 +155,20 @@ await withSite({ language: "cs-CZ" }, async (browser, address) => {
             await tab.click(`#${list.name}-RadioButton${shot.exercise.number}`);
             await tab.click(`#${list.name}-Button2`);
             await waitForTitle(tab, page.name);
+            await picture(page, shot.name);
+            await tab.click(`#${page.name}-Button3`);
+            await picture(page, `${shot.name}-wrong`);
             for (const row of shot.exercise.rows)
                 await tab.click(`#${page.name}-${row.rightBox}`);
             await tab.click(`#${page.name}-Button3`);
-        } else if (shot.page === 1) {
+            await picture(page, `${shot.name}-solved`);
+            return;
+        }
+        if (shot.page === 1) {
             await tab.click(`#${description.pages[0].name}-Button2`);
             await waitForTitle(tab, page.name);
         }
-        // The desktop's pictures show no focus and no pointer over a button.
-        await tab.mouse.move(1039, 711);
-        await tab.evaluate(() => document.activeElement?.blur());
-        const web = path.join(folder, `${shot.name}.png`);
-        await (await tab.$(`#${page.name}`)).screenshot({ path: web });
-        if (!desktop)
-            return;
-        const other = path.join(desktop, `${shot.name}.png`);
-        assert.ok(fs.existsSync(other), `the desktop's ${shot.name}.png`);
-        await scratch.bringToFront();
-        const result = await compare(scratch, web, other, path.join(folder, `${shot.name}-difference.png`));
-        assert.ok(!result.size, `sizes differ: ${result.size}`);
-        console.log(`     ${shot.name}: ${(100 * result.share).toFixed(2)} % of the pixels differ`);
-        assert.ok(result.share <= differingAtMost, `${shot.name}: ${(100 * result.share).toFixed(2)} % differ`);
+        await picture(page, shot.name);
     });
     assert.deepEqual(problems, []);
 });
