@@ -22,15 +22,13 @@ addEventListener("activate", (event) => {
     event.waitUntil((async () => {
         const older = (await caches.keys()).filter((name) => name.startsWith(prefix) && name !== copyName);
         await Promise.all(older.map((name) => caches.delete(name)));
-        // The page is asked for while the worker starts, not after.
-        await self.registration.navigationPreload?.enable();
         await clients.claim();
     })());
 });
 
-async function page(request, preloaded) {
+async function page(request) {
     try {
-        return (await preloaded) ?? await fetch(request);
+        return await fetch(request);
     } catch (error) {
         const kept = await (await caches.open(copyName)).match("index.html");
         if (!kept)
@@ -46,6 +44,5 @@ async function file(request) {
 addEventListener("fetch", (event) => {
     if (event.request.method !== "GET")
         return;
-    event.respondWith(event.request.mode === "navigate" ? page(event.request, event.preloadResponse)
-                                                        : file(event.request));
+    event.respondWith(event.request.mode === "navigate" ? page(event.request) : file(event.request));
 });

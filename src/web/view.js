@@ -107,6 +107,10 @@ function fitToScreen(screen) {
     const root = document.documentElement;
     const framed = window.parent !== window;
     root.classList.toggle("framed", framed);
+    // A frame never scrolls the pages: they fit, or are drawn smaller. Its
+    // scroll bars would take room from what is measured.
+    if (framed)
+        root.style.overflow = "hidden";
     let tagWidth = width;
     function fitTag() {
         // A phone shows the tag's width scaled to its screen; a desktop
@@ -126,7 +130,6 @@ function fitToScreen(screen) {
         const scale = Math.min(1, shownWidth / width, shownHeight / height);
         const margin = (shown, size) => (scale < 1 ? Math.max(0, Math.floor((shown - size * scale) / 2)) : 0);
         screen.style.transform = scale < 1 ? `scale(${scale})` : "";
-        root.style.overflow = scale < 1 ? "hidden" : "";
         screen.style.left = `${margin(shownWidth, width)}px`;
         screen.style.top = `${margin(shownHeight, height)}px`;
     }

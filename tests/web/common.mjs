@@ -238,7 +238,7 @@ export async function solveExercise(target, exercise, press) {
 export async function withSite(options, body) {
     const server = await serve(site, { prefix: options.prefix ?? "/", pages: options.pages });
     options.server = server;
-    const browser = await launchBrowser(options.language, options.engine);
+    const browser = await launchBrowser(options.language, options.engine ?? process.env.TARSILO_ENGINE);
     try {
         const address = `http://127.0.0.1:${server.address().port}${options.prefix ?? "/"}`;
         await body(browser, address, server);

@@ -3,27 +3,23 @@
 // nothing ticked and then solved, back to the list, and Konec. Once under a
 // Czech browser from a sub-folder (results with a decimal comma), once under
 // an English one from the root (a full stop); in Chromium, and in Firefox
-// and WebKit where they are installed (WebKit on an X display). What the
+// and WebKit where the build found them (WebKit on an X display). What the
 // page must show comes from the site's own drill module, run under Node
 // through the same acts.
 
-import fs from "node:fs";
-
-import { assert, cases, firefox, changesOf, controlState, description, launchActs, openSite, shownPages, waitForTitle,
+import { assert, cases, changesOf, controlState, description, launchActs, openSite, shownPages, waitForTitle,
          withSite } from "./common.mjs";
-import { webKitAvailable } from "./webdriver.mjs";
 
 const browsers = [
     { name: "Czech, from a sub-folder", language: "cs-CZ", prefix: "/kurz/tarsilo/", separator: "," },
     { name: "English, from the root", language: "en-US", prefix: "/", separator: "." },
 ];
-// Where Firefox and WebKit are there too, the same in each.
-const engines = [["Firefox", "firefox", fs.existsSync(firefox)], ["WebKit", "webkit", webKitAvailable()]];
-for (const browser of [...browsers]) {
-    for (const [name, engine, there] of engines) {
-        if (there)
-            browsers.push({ ...browser, name: `${browser.name}, ${name}`, engine });
-    }
+// The same in each further engine that the build found (TARSILO_ENGINES);
+// one named but not working fails.
+const engineNames = { firefox: "Firefox", webkit: "WebKit" };
+for (const engine of (process.env.TARSILO_ENGINES ?? "chromium").split(",").filter((name) => name !== "chromium")) {
+    for (const browser of browsers.slice(0, 2))
+        browsers.push({ ...browser, name: `${browser.name}, ${engineNames[engine] ?? engine}`, engine });
 }
 
 const mainPage = description.pages[0];

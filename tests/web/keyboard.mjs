@@ -57,6 +57,21 @@ async function accessibleBoxes(tab) {
     return boxes;
 }
 
+const engine = process.env.TARSILO_ENGINE ?? "chromium";
+
+// Enter on the check: each row judged by its right box alone, with the
+// second box of the first row ticked.
+async function checkJudged(tab, page, exercise, group) {
+    await tabTo(tab, `${page.name}-Button3`);
+    await tab.keyboard.press("Enter");
+    for (const row of exercise.rows) {
+        const right = row.rightBox === group[1];
+        const [rightShown, wrongShown] = await Promise.all([row.right, row.wrong].map((label) =>
+            tab.$eval(`#${page.name}-${label}`, (element) => !element.hidden)));
+        assert.deepEqual([rightShown, wrongShown], [right, !right], `${row.spokenName} judged`);
+    }
+}
+
 const mainPage = description.pages[0];
 const list = description.pages[1];
 const startFocus = (await freshDrill()).start().find((change) => change.kind === "ShowPage");
@@ -77,7 +92,7 @@ const scenes = [
         await walk(tab, visitedOrder(list, shownAtStart(list)), `${list.name}-${shown.control}`);
         for (const number of [2, 5]) {
             await tabTo(tab, `${list.name}-RadioButton${number}`);
-            await tab.keyboard.press("Space");
+            await tab.keyboard.press(" ");
         }
         const radios = await tab.$$eval(`#${list.name} input[type=radio]`, (all) => all.map((radio) => radio.checked));
         assert.deepEqual(radios, [1, 2, 3, 4, 5, 6].map((number) => number === 5));
@@ -89,7 +104,7 @@ const scenes = [
         await tab.keyboard.press("Enter");
         await tab.waitForFunction((name) => document.title === name, {}, list.name);
         await tabTo(tab, `${list.name}-RadioButton${exercise.number}`);
-        await tab.keyboard.press("Space");
+        await tab.keyboard.press(" ");
         await tabTo(tab, `${list.name}-Button2`);
         await tab.keyboard.press("Enter");
         await tab.waitForFunction((name) => document.title === name, {}, page.name);
@@ -99,14 +114,18 @@ const scenes = [
         // Space ticks a box and clears the row's other one.
         const [group] = exercise.groups;
         await tabTo(tab, `${page.name}-${group[0]}`);
-        await tab.keyboard.press("Space");
+        await tab.keyboard.press(" ");
         await tabTo(tab, `${page.name}-${group[1]}`);
-        await tab.keyboard.press("Space");
+        await tab.keyboard.press(" ");
         const ticked = await tab.$$eval(group.map((box) => `#${page.name}-${box}`).join(","),
                                         (boxes) => boxes.map((box) => box.checked));
         assert.deepEqual(ticked, group.map((box, i) => i === 1));
 
-        // Every box of the page, by its spoken name, row and state.
+        // Every box of the page, by its spoken name, row and state, in
+        // Chromium's accessibility tree (only its DevTools protocol shows
+        // the tree here).
+        if (engine !== "chromium")
+            return checkJudged(tab, page, exercise, group);
         const tree = await accessibleBoxes(tab);
         for (const control of page.controls.filter((each) => each.kind === "CheckBox")) {
             const key = `${control.spokenName} | ${control.spokenDescription}`;
@@ -117,15 +136,7 @@ const scenes = [
         assert.equal(Object.values(tree).flat().length, boxes, "no other boxes in the tree");
         assert.equal(Object.values(tree).flat().filter(Boolean).length, 1, "one box checked");
 
-        // Enter on the check: each row judged by its right box alone.
-        await tabTo(tab, `${page.name}-Button3`);
-        await tab.keyboard.press("Enter");
-        for (const row of exercise.rows) {
-            const right = row.rightBox === group[1];
-            const [rightShown, wrongShown] = await Promise.all([row.right, row.wrong].map((label) =>
-                tab.$eval(`#${page.name}-${label}`, (element) => !element.hidden)));
-            assert.deepEqual([rightShown, wrongShown], [right, !right], `${row.spokenName} judged`);
-        }
+        await checkJudged(tab, page, exercise, group);
     } })),
 ];
 

@@ -49,11 +49,13 @@ async function waitForCopyWith(tab, script) {
     return tab.evaluate(() => caches.keys());
 }
 
-async function startsWithoutNetwork(tab, server, script) {
+// The student comes back to the drill's address (a navigation as from a
+// bookmark: a reload might pass the worker by).
+async function startsWithoutNetwork(tab, address, server, script) {
     server.offline = true;
     server.refused.length = 0;
     try {
-        await tab.reload({ waitUntil: "load" });
+        await tab.goto(address, { waitUntil: "load" });
         await started(tab);
         assert.equal(await viewScriptOnPage(tab), script, "the version that starts without a network");
     } finally {
@@ -73,7 +75,7 @@ try {
         assert.equal(await tab.evaluate(() => isSecureContext), true);
         assert.equal(await viewScriptOnPage(tab), script);
         const [copy] = await waitForCopyWith(tab, script);
-        await startsWithoutNetwork(tab, server, script);
+        await startsWithoutNetwork(tab, address, server, script);
         console.log("ok   offline: with the server gone, a reload starts the drill from the copy");
 
         server.site = next;
@@ -82,7 +84,7 @@ try {
         assert.equal(await viewScriptOnPage(tab), nextScript, "the version that runs after an update");
         const copies = await waitForCopyWith(tab, nextScript);
         assert.ok(!copies.includes(copy), `the old copy ${copy} is dropped`);
-        await startsWithoutNetwork(tab, server, nextScript);
+        await startsWithoutNetwork(tab, address, server, nextScript);
         console.log("ok   offline: after an update the new version runs, its copy replaces the old one, " +
                     "and it starts without a network");
         assert.deepEqual(problems, []);

@@ -7,15 +7,12 @@
 // begun before an act sees the page as it was before the act.
 
 import { spawn } from "node:child_process";
-import fs from "node:fs";
 import net from "node:net";
 
-export const webKitDriver = "/usr/bin/WebKitWebDriver";
+const webKitDriver = "/usr/bin/WebKitWebDriver";
 const miniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
 const keys = { Enter: "\uE007", Tab: "\uE004", Space: " " };
-
-export const webKitAvailable = () => fs.existsSync(webKitDriver) && fs.existsSync(miniBrowser) && !!process.env.DISPLAY;
 
 async function freePort() {
     const probe = net.createServer();
