@@ -151,7 +151,8 @@ function place(id, declarations) {
     rules.push(`#${id}{${Object.entries(declarations).map(([key, value]) => `${key}:${value}`).join(";")}}`);
 }
 
-function controlHtml(page, control) {
+// `onScreen`: whether the control's page is on screen at the start.
+function controlHtml(page, control, onScreen) {
     const id = `${page.name}-${control.name}`;
     const { left, top, width, height } = control.rect;
     const attributes = [`id="${id}"`, `data-control="${control.name}"`];
@@ -209,7 +210,10 @@ function controlHtml(page, control) {
         const facts = pictureFacts[control.caption];
         place(id, { left: px(left), top: px(top), width: px(width), height: px(height), background: css(facts.ground) });
         const alt = control.decorative ? "" : escapeHtml(facts.spoken);
-        return `<div ${classAttribute(["picture"])} ${attributes.join(" ")}><img src="${picture.file}" width="${picture.width}" height="${picture.height}" alt="${alt}"></div>`;
+        // Each picture is a document of its own to the browser: those of the
+        // pages not on screen wait until the main page is painted (view.js).
+        const later = onScreen ? "" : ' loading="lazy"';
+        return `<div ${classAttribute(["picture"])} ${attributes.join(" ")}><img src="${picture.file}" width="${picture.width}" height="${picture.height}" alt="${alt}"${later}></div>`;
     }
     case "Announcement":
         return `<div ${classAttribute(["sr"])} role="status" ${attributes.join(" ")}></div>`;
@@ -224,7 +228,7 @@ const pagesHtml = set.pages.map((page, index) => {
                        height: px(page.client.height), background: css(set.colours.Teal) });
     const shown = startFocus.page === index;
     const controls = page.controls.map((control) => {
-        const html = controlHtml(page, control);
+        const html = controlHtml(page, control, shown);
         return shown && control.name === startFocus.control ? html.replace(/^<(\w+) /, "<$1 autofocus ") : html;
     });
     return `<section id="${page.name}" class="page" aria-label="${escapeHtml(page.spokenName)}" data-title="${page.name}"` +

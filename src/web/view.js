@@ -165,7 +165,7 @@ function runPage() {
     // The user's decimal separator, read once and again when the browser's
     // language changes. The first number format of a language costs tens of
     // milliseconds on a phone, so it is made while the page is idle, not in
-    // the student's first tap.
+    // the student's first tap; so are the other pages' pictures loaded.
     let separator = null;
     addEventListener("languagechange", () => (separator = null));
     function decimalSetting() {
@@ -184,6 +184,12 @@ function runPage() {
             return;
         const own = Number(value.dataset.left);
         value.style.left = `${Math.max(own, caption.offsetLeft + caption.offsetWidth)}px`;
+    }
+
+    function prepareForTheNextPages() {
+        decimalSetting();
+        for (const picture of document.querySelectorAll("img[loading=lazy]"))
+            picture.loading = "eager";
     }
 
     function focusControl(page, control) {
@@ -316,7 +322,7 @@ function runPage() {
         for (const perform of waiting.splice(0))
             apply(perform(drill) ?? []);
         document.body.dataset.state = "running";
-        (globalThis.requestIdleCallback ?? setTimeout)(decimalSetting);
+        (globalThis.requestIdleCallback ?? setTimeout)(prepareForTheNextPages);
     }, (error) => {
         clearTimeout(slow);
         loading.hidden = true;
