@@ -10,5 +10,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/debian13.sh" "$@"
 bash "$root/scripts/web-build.sh" build-web-bench -DBUILD_TESTING=OFF >/dev/null
 (cd "$root/bench" && npm ci --no-audit --no-fund --loglevel=error)
-node "$root/bench/web_startup.mjs" "$root/build-web-bench/site" "${1:-5}"
+# WebKit's MiniBrowser, whose memory is measured too, needs an X display.
+xvfb-run -a node "$root/bench/web_startup.mjs" "$root/build-web-bench/site" "${1:-5}"
 node "$root/bench/lighthouse.mjs" "$root/build-web-bench/site"

@@ -153,30 +153,79 @@ function sizes(folder) {
     return { raw, gzipped };
 }
 
+// Exercise 1 solved by the right boxes that the site's own module names.
+async function solveFirstExercise(page) {
+    const [mainPage, list] = description.pages;
+    const exercise = description.exercises[0];
+    const exercisePage = description.pages[exercise.page].name;
+    await page.waitForFunction(() => document.body.dataset.state === "running");
+    await page.click(`#${mainPage.name}-Button2`);
+    await page.click(`#${list.name}-RadioButton${exercise.number}`);
+    await page.click(`#${list.name}-Button2`);
+    for (const row of exercise.rows)
+        await page.click(`#${exercisePage}-${row.rightBox}`);
+    await page.click(`#${exercisePage}-Button3`);
+    await page.waitForSelector(`#${exercisePage}-${exercise.resultsHeading}:not([hidden])`);
+}
+
 // The JavaScript heap and the page's nodes once exercise 1 is solved.
 async function memoryAfterSolving(browser, server, program) {
     const page = await browser.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    if (program) {
-        // Solved by the right boxes that the site's own module names.
-        const [mainPage, list] = description.pages;
-        const exercise = description.exercises[0];
-        const exercisePage = description.pages[exercise.page].name;
-        await page.waitForFunction(() => document.body.dataset.state === "running");
-        await page.click(`#${mainPage.name}-Button2`);
-        await page.click(`#${list.name}-RadioButton${exercise.number}`);
-        await page.click(`#${list.name}-Button2`);
-        for (const row of exercise.rows)
-            await page.click(`#${exercisePage}-${row.rightBox}`);
-        await page.click(`#${exercisePage}-Button3`);
-        await page.waitForSelector(`#${exercisePage}-${exercise.resultsHeading}:not([hidden])`);
-    }
+    if (program)
+        await solveFirstExercise(page);
     const session = await page.createCDPSession();
     await session.send("HeapProfiler.collectGarbage");
     const { usedSize } = await session.send("Runtime.getHeapUsage");
     const { nodes } = await session.send("Memory.getDOMCounters");
     await page.close();
     return { heapKb: usedSize / 1000, nodes };
+}
+
+// The largest resident memory of WebKit's web processes below process
+// `ancestor`, in kB.
+function webProcessResidentKb(ancestor) {
+    const parents = new Map();
+    for (const entry of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+        try {
+            const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+            const [, name, rest] = /^\d+ \((.*)\) (.*)$/s.exec(stat);
+            parents.set(Number(entry), { name, parent: Number(rest.split(" ")[1]) });
+        } catch {
+            // A process that ended meanwhile.
+        }
+    }
+    const below = (pid) => {
+        for (let at = parents.get(pid)?.parent; at; at = parents.get(at)?.parent) {
+            if (at === ancestor)
+                return true;
+        }
+        return false;
+    };
+    let largest = 0;
+    for (const [pid, { name }] of parents) {
+        if (!name.startsWith("WebKitWebProces") || !below(pid))
+            continue;
+        const resident = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"));
+        largest = Math.max(largest, Number(resident?.[1] ?? 0));
+    }
+    return largest;
+}
+
+// The web process of WebKitGTK's MiniBrowser once exercise 1 is solved (the
+// plain page as it is), a second after.
+async function webKitMemory(server, program) {
+    const browser = await launchBrowser("cs-CZ", "webkit");
+    try {
+        const page = await browser.newPage();
+        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        if (program)
+            await solveFirstExercise(page);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        return webProcessResidentKb(browser.pid);
+    } finally {
+        await browser.close();
+    }
 }
 
 const plain = plainPage(site);
@@ -214,6 +263,9 @@ try {
     const theirs = await memoryAfterSolving(browser, servers.plain, false);
     console.log(`  memory after exercise 1 is solved: JavaScript heap ${ours.heapKb.toFixed(0)} kB, ${ours.nodes} nodes; ` +
                 `the plain page ${theirs.heapKb.toFixed(0)} kB, ${theirs.nodes} nodes`);
+    const [ourProcess, theirProcess] = [await webKitMemory(servers.program, true), await webKitMemory(servers.plain, false)];
+    console.log(`  WebKitGTK's web process, resident, exercise 1 solved: ${(ourProcess / 1000).toFixed(0)} MB; ` +
+                `the plain page ${(theirProcess / 1000).toFixed(0)} MB`);
 } finally {
     await browser.close();
     for (const server of Object.values(servers))

@@ -113,6 +113,7 @@ export async function launchWebKit(language) {
         close: async () => {},
     };
     return {
+        pid: driver.pid,
         newPage: async () => tab,
         close: async () => {
             try {
