@@ -4,31 +4,17 @@
 //
 // Usage: node lighthouse.mjs SITE-FOLDER
 
-import http from "node:http";
-import fs from "node:fs";
 import path from "node:path";
 
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
 
+import { serve } from "./site_server.mjs";
+
 const site = path.resolve(process.argv[2]);
 const goals = { performance: 95, accessibility: 100, "best-practices": 100 };
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2", ".png": "image/png",
-                ".webmanifest": "application/manifest+json" };
-const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://host").pathname).replace(/^\/$/, "/index.html");
-    const file = path.join(site, path.posix.normalize(name));
-    if (!file.startsWith(site) || !fs.existsSync(file)) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                              "Cache-Control": name === "/index.html" ? "no-cache" : "public, max-age=31536000, immutable" });
-    response.end(fs.readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const server = await serve(site);
 const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
 const chrome = await chromeLauncher.launch({
     chromePath: "/usr/bin/chromium",
