@@ -8,7 +8,7 @@
 // the service worker that keeps the copy for use offline, and the web app
 // manifest.
 //
-// node make_site.mjs --wasm drill.wasm --pictures DIR --fonts DIR --icons DIR --out DIR
+// node make_site.mjs --wasm drill.wasm --pictures DIR --fonts DIR --icons DIR --product NAME --out DIR
 
 import crypto from "node:crypto";
 import { execFileSync } from "node:child_process";
@@ -22,7 +22,7 @@ import { instantiate } from "./view.js";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, words) =>
     word.startsWith("--") ? [...pairs, [word.slice(2), words[i + 1]]] : pairs, []));
-for (const needed of ["wasm", "pictures", "fonts", "icons", "out"]) {
+for (const needed of ["wasm", "pictures", "fonts", "icons", "product", "out"]) {
     if (!options[needed])
         throw new Error(`make_site: --${needed} is missing`);
 }
@@ -222,18 +222,25 @@ function controlHtml(page, control, onScreen) {
     }
 }
 
-const exerciseOn = Object.fromEntries(set.exercises.map((exercise) => [exercise.page, exercise.number]));
+const exerciseOn = Object.fromEntries(set.exercises.map((exercise) => [exercise.page, exercise]));
+// A document's title says the page and the program.
+const titleOf = (page) => `${page.spokenName} – ${options.product}`;
 const pagesHtml = set.pages.map((page, index) => {
     place(page.name, { left: px(page.window.left), top: px(page.window.top), width: px(page.client.width),
                        height: px(page.client.height), background: css(set.colours.Teal) });
     const shown = startFocus.page === index;
     const controls = page.controls.map((control) => {
-        const html = controlHtml(page, control, shown);
+        let html = controlHtml(page, control, shown);
+        // A right check takes the focus to the results, where a second
+        // Enter does nothing.
+        if (control.name === exerciseOn[index]?.resultsHeading)
+            html = html.replace(/^<(\w+) /, '<$1 tabindex="-1" ');
         return shown && control.name === startFocus.control ? html.replace(/^<(\w+) /, "<$1 autofocus ") : html;
     });
-    return `<section id="${page.name}" class="page" aria-label="${escapeHtml(page.spokenName)}" data-title="${page.name}"` +
+    return `<section id="${page.name}" class="page" aria-label="${escapeHtml(page.spokenName)}" data-title="${escapeHtml(titleOf(page))}"` +
            ` data-tab-order="${page.tabOrder.join(" ")}"` +
-           (index in exerciseOn ? ` data-exercise="${exerciseOn[index]}"` : "") + `${shown ? "" : " hidden"}>\n${controls.join("\n")}\n</section>`;
+           (index in exerciseOn ? ` data-exercise="${exerciseOn[index].number}"` +
+                                  ` data-results="${exerciseOn[index].resultsHeading}"` : "") + `${shown ? "" : " hidden"}>\n${controls.join("\n")}\n</section>`;
 });
 
 // ---- Files ------------------------------------------------------------------
@@ -253,7 +260,7 @@ const homeIcons = [192, 512].map((size) =>
     [size, hashed(`icon-${size}`, ".png", fs.readFileSync(path.join(options.icons, `icon-${size}.png`)))]);
 const startPage = set.pages[startFocus.page];
 const manifest = hashed("manifest", ".webmanifest", JSON.stringify({
-    name: "Tarsilo – příklady",
+    name: options.product,
     short_name: "Tarsilo",
     lang: "cs",
     start_url: "./",
@@ -279,7 +286,8 @@ const html = `<!DOCTYPE html>
 <meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="${policy}">
 <meta name="viewport" content="width=1040">
-<title>${escapeHtml(startPage.name)}</title>
+<title>${escapeHtml(titleOf(startPage))}</title>
+<meta name="application-name" content="${escapeHtml(options.product)}">
 <link rel="icon" href="${icon}" type="image/svg+xml">
 <link rel="manifest" href="${manifest}">
 <link rel="stylesheet" href="${style}">
@@ -288,12 +296,12 @@ ${Object.values(faces).map((file) => `<link rel="preload" href="${file}" as="fon
 <script type="module" src="${script}"></script>
 </head>
 <body data-module="${module}" data-state="loading">
-<div id="screen">
+<main id="screen">
 ${pagesHtml.join("\n")}
 ${message("ended", words.ended, true)}
 ${message("failed", words.failed, true, 'role="alert"')}
 ${message("loading", words.loading, false, 'role="status"')}
-</div>
+</main>
 </body>
 </html>
 `;

@@ -199,6 +199,7 @@ function runPage() {
     }
 
     function apply(changes) {
+        let solved = null;
         for (const change of changes) {
             const target = change.control ? element(change.page, change.control) : null;
             switch (change.kind) {
@@ -241,7 +242,8 @@ function runPage() {
                 focusControl(change.page, change.control);
                 break;
             case "Solved":
-                globalThis.tarsiloCourse?.solved(Number(pages[change.page].dataset.exercise));
+                solved = pages[change.page];
+                globalThis.tarsiloCourse?.solved(Number(solved.dataset.exercise));
                 break;
             case "End":
                 globalThis.tarsiloCourse?.finish();
@@ -252,6 +254,11 @@ function runPage() {
                 break;
             }
         }
+        // The results are read from their heading on; the check button has
+        // gone, and a second Enter on what the drill focused in its place
+        // would leave the page with them.
+        if (solved)
+            document.getElementById(`${solved.id}-${solved.dataset.results}`).focus();
     }
 
     function act(perform) {

@@ -4,7 +4,7 @@
 // page's boxes stand as the drill's own state, followed through the same
 // acts under Node, says they must.
 
-import { assert, cases, description, freshDrill, launchActs, openSite, withSite } from "./common.mjs";
+import { assert, cases, description, freshDrill, launchActs, openSite, waitForTitle, withSite } from "./common.mjs";
 
 // Follows the ticks of a page through a drill's answers: the act itself,
 // then the changes it brought.
@@ -59,7 +59,7 @@ await withSite({ language: "cs-CZ" }, async (browser, address) => {
             const page = description.pages[exercise.page];
             await tab.click(`#${list.name}-RadioButton${exercise.number}`);
             await tab.click(`#${list.name}-Button2`);
-            await tab.waitForFunction((name) => document.title === name, {}, page.name);
+            await waitForTitle(tab, page);
             launchActs(exercise).slice(1).forEach((act) => act(drill));
             const ticked = new Set();
             for (const [row, position] of test.clicks) {

@@ -204,8 +204,15 @@ export async function controlState(tab, page, control) {
 export const shownPages = (tab) =>
     tab.$$eval("section.page", (pages) => pages.filter((page) => !page.hidden).map((page) => page.id));
 
-export async function waitForTitle(tab, title) {
-    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 20000 }, title);
+// The program's name, as the site declares it.
+export const product = /<meta name="application-name" content="([^"]+)">/
+    .exec(fs.readFileSync(path.join(site, "index.html"), "utf8"))[1];
+
+// The document's title while `page` (a page description) is on screen.
+export const titleOf = (page) => `${page.spokenName} – ${product}`;
+
+export async function waitForTitle(tab, page) {
+    await tab.waitForFunction((wanted) => document.title === wanted, { timeout: 20000 }, titleOf(page));
 }
 
 // The button of page `page` that leads back to the main page.
@@ -222,16 +229,16 @@ export async function solveExercise(target, exercise, press) {
     const [mainPage, list] = description.pages;
     const page = description.pages[exercise.page].name;
     await press(`#${mainPage.name}-Button2`);
-    await waitForTitle(target, list.name);
+    await waitForTitle(target, list);
     await press(`#${list.name}-RadioButton${exercise.number}`);
     await press(`#${list.name}-Button2`);
-    await waitForTitle(target, page);
+    await waitForTitle(target, description.pages[exercise.page]);
     for (const row of exercise.rows)
         await press(`#${page}-${row.rightBox}`);
     await press(`#${page}-Button3`);
     await target.waitForSelector(`#${page}-${exercise.resultsHeading}`, { visible: true, timeout: 20000 });
     await press(`#${page}-${homeButton(exercise.page)}`);
-    await waitForTitle(target, mainPage.name);
+    await waitForTitle(target, mainPage);
 }
 
 // Runs `body` with a served site and a browser, ending both however it goes.

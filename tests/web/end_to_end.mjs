@@ -7,8 +7,8 @@
 // page must show comes from the site's own drill module, run under Node
 // through the same acts.
 
-import { assert, cases, changesOf, controlState, description, launchActs, openSite, shownPages, waitForTitle,
-         withSite } from "./common.mjs";
+import { assert, cases, changesOf, controlState, description, launchActs, openSite, shownPages, titleOf,
+         waitForTitle, withSite } from "./common.mjs";
 
 const browsers = [
     { name: "Czech, from a sub-folder", language: "cs-CZ", prefix: "/kurz/tarsilo/", separator: "," },
@@ -41,7 +41,7 @@ const failures = await cases("end to end", browsers, async (browser) => {
 
         // The main page, alone, at its window's place with its client size.
         assert.deepEqual(await shownPages(tab), [mainPage.name]);
-        assert.equal(await tab.title(), mainPage.name);
+        assert.equal(await tab.title(), titleOf(mainPage));
         assert.deepEqual(await pageBox(tab, mainPage.name),
                          { left: mainPage.window.left, top: mainPage.window.top, ...mainPage.client });
 
@@ -51,11 +51,11 @@ const failures = await cases("end to end", browsers, async (browser) => {
 
             // To the list, and from it to the exercise.
             await tab.click(`#${mainPage.name}-Button2`);
-            await waitForTitle(tab, list.name);
+            await waitForTitle(tab, list);
             assert.deepEqual(await shownPages(tab), [list.name]);
             await tab.click(`#${list.name}-RadioButton${exercise.number}`);
             await tab.click(`#${list.name}-Button2`);
-            await waitForTitle(tab, page.name);
+            await waitForTitle(tab, page);
             assert.deepEqual(await shownPages(tab), [page.name]);
             assert.deepEqual(await pageBox(tab, page.name),
                              { left: page.window.left, top: page.window.top, ...page.client });
@@ -108,19 +108,22 @@ const failures = await cases("end to end", browsers, async (browser) => {
                 assert.ok(valueBox.left >= captionBox.right - 0.5, `${page.name} ${result.value} clears its caption`);
             }
             assert.equal((await state("Button3")).shown, false, "the check button is gone");
-            // The focus, which was on the check button, goes where the drill sends it.
-            const sent = expected.filter((change) => change.kind === "Focus").at(-1);
-            assert.ok(sent, "the drill moves the focus off the check button");
-            assert.equal(await tab.evaluate(() => document.activeElement.id), `${page.name}-${sent.control}`);
+            // The focus, which was on the check button, goes to the results,
+            // where a second Enter leaves them on screen.
+            assert.ok(expected.some((change) => change.kind === "Solved"), "the drill says it is solved");
+            assert.equal(await tab.evaluate(() => document.activeElement.id), `${page.name}-${exercise.resultsHeading}`);
+            await tab.keyboard.press("Enter");
+            assert.equal(await tab.title(), titleOf(page));
+            assert.equal((await state(exercise.resultsHeading)).shown, true, "the results stay after a second Enter");
             const announced = expected.filter((change) => change.kind === "Announce").at(-1);
             assert.ok(announced.text.length > 0);
             assert.equal(await tab.$eval(`#${page.name}-Announcement`, (region) => region.textContent), announced.text);
 
             // Back to the list, and to the main page.
             await tab.click(`#${page.name}-Button2`);
-            await waitForTitle(tab, list.name);
+            await waitForTitle(tab, list);
             await tab.click(`#${list.name}-Button1`);
-            await waitForTitle(tab, mainPage.name);
+            await waitForTitle(tab, mainPage);
         }
 
         // Konec ends the program, with the way to start it again focused.

@@ -2,7 +2,7 @@
 // button, Tab and Shift+Tab along each page's tab order, Space on boxes and
 // radio buttons, and what the accessibility tree tells of the boxes.
 
-import { assert, cases, changesOf, description, freshDrill, launchActs, openSite, withSite } from "./common.mjs";
+import { assert, cases, changesOf, description, freshDrill, launchActs, openSite, waitForTitle, withSite } from "./common.mjs";
 
 const focused = (tab) => tab.evaluate(() => {
     const control = document.activeElement?.closest("[data-control]");
@@ -87,7 +87,7 @@ const scenes = [
         await walk(tab, visitedOrder(mainPage, shownAtStart(mainPage)), `${mainPage.name}-${startFocus.control}`);
         await tabTo(tab, `${mainPage.name}-Button2`);
         await tab.keyboard.press("Enter");
-        await tab.waitForFunction((name) => document.title === name, {}, list.name);
+        await waitForTitle(tab, list);
         const shown = (await changesOf([(drill) => drill.press(0, "Button2")])).find((change) => change.kind === "ShowPage");
         await walk(tab, visitedOrder(list, shownAtStart(list)), `${list.name}-${shown.control}`);
         for (const number of [2, 5]) {
@@ -102,12 +102,12 @@ const scenes = [
         // Launched by Tab, Space and Enter alone.
         await tabTo(tab, `${mainPage.name}-Button2`);
         await tab.keyboard.press("Enter");
-        await tab.waitForFunction((name) => document.title === name, {}, list.name);
+        await waitForTitle(tab, list);
         await tabTo(tab, `${list.name}-RadioButton${exercise.number}`);
         await tab.keyboard.press(" ");
         await tabTo(tab, `${list.name}-Button2`);
         await tab.keyboard.press("Enter");
-        await tab.waitForFunction((name) => document.title === name, {}, page.name);
+        await waitForTitle(tab, page);
         const shown = (await changesOf(launchActs(exercise))).filter((change) => change.kind === "ShowPage").at(-1);
         await walk(tab, visitedOrder(page, shownAtStart(page)), `${page.name}-${shown.control}`);
 

@@ -3,7 +3,7 @@
 // is carried out once the module has loaded, a long wait says so, and a
 // failed download says so with a way to start again.
 
-import { assert, cases, changesOf, description, openSite, shownPages, withSite } from "./common.mjs";
+import { assert, cases, changesOf, description, openSite, shownPages, titleOf, withSite } from "./common.mjs";
 
 const mainPage = description.pages[0];
 
@@ -13,7 +13,7 @@ const scenes = [
         const { tab, problems } = await openSite(browser, address, { loading: true });
         assert.equal(await tab.evaluate(() => document.body.dataset.state), "loading");
         assert.deepEqual(await shownPages(tab), [mainPage.name]);
-        assert.equal(await tab.title(), mainPage.name);
+        assert.equal(await tab.title(), titleOf(mainPage));
         assert.ok(await tab.evaluate(() => document.fonts.check("15px FreeSans")), "the face is loaded");
         // The student does not wait: a press, and a long wait shown.
         await tab.click(`#${mainPage.name}-Button2`);
@@ -24,7 +24,7 @@ const scenes = [
         const expected = (await changesOf([(drill) => drill.press(0, "Button2")]))
             .find((change) => change.kind === "ShowPage");
         assert.deepEqual(await shownPages(tab), [description.pages[expected.page].name]);
-        assert.equal(await tab.title(), description.pages[expected.page].name);
+        assert.equal(await tab.title(), titleOf(description.pages[expected.page]));
         assert.equal(await tab.evaluate(() => document.activeElement.id),
                      `${description.pages[expected.page].name}-${expected.control}`);
         assert.equal(await tab.$eval("#loading", (message) => message.hidden), true);

@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { assert, openSite, site, siteFile, started, withSite } from "./common.mjs";
+import { assert, openSite, product, site, siteFile, started, withSite } from "./common.mjs";
 
 const sources = fileURLToPath(new URL("../../src/web/", import.meta.url));
 const pictures = fileURLToPath(new URL("../../src/pictures/formulas/", import.meta.url));
@@ -30,7 +30,7 @@ function nextVersion(scratch) {
     execFileSync(process.execPath, [path.join(program, "make_site.mjs"), "--wasm", siteFile(/^drill-.*\.wasm$/),
                                     "--pictures", pictures, "--fonts", process.env.TARSILO_FONTS ?? "/usr/share/fonts/truetype/freefont",
                                     "--python", process.env.TARSILO_PYTHON ?? "/usr/bin/python3",
-                                    "--icons", icons, "--out", out], { stdio: ["ignore", "ignore", "inherit"] });
+                                    "--icons", icons, "--product", product, "--out", out], { stdio: ["ignore", "ignore", "inherit"] });
     return out;
 }
 

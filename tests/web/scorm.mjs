@@ -64,7 +64,7 @@ await withSite({ language: "cs-CZ", pages: { "/course.html": platformPage, "/sco
     const { tab, problems } = await openSite(browser, `${address}course.html`, { loading: true });
     const frame = await tab.waitForFrame((candidate) => candidate.url().endsWith("/index.html"));
     await started(frame);
-    await waitForTitle(frame, mainPage.name);
+    await waitForTitle(frame, mainPage);
     assert.deepEqual(await platformSees(tab), { initialized: true, finished: false, status: "incomplete", score: "0" });
     console.log("ok   scorm: the drill in a platform's frame finds its API and initializes");
 

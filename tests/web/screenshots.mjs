@@ -154,7 +154,7 @@ await withSite({ language: "cs-CZ" }, async (browser, address) => {
             await tab.click(`#${description.pages[0].name}-Button2`);
             await tab.click(`#${list.name}-RadioButton${shot.exercise.number}`);
             await tab.click(`#${list.name}-Button2`);
-            await waitForTitle(tab, page.name);
+            await waitForTitle(tab, page);
             await picture(page, shot.name);
             await tab.click(`#${page.name}-Button3`);
             await picture(page, `${shot.name}-wrong`);
@@ -166,7 +166,7 @@ await withSite({ language: "cs-CZ" }, async (browser, address) => {
         }
         if (shot.page === 1) {
             await tab.click(`#${description.pages[0].name}-Button2`);
-            await waitForTitle(tab, page.name);
+            await waitForTitle(tab, page);
         }
         await picture(page, shot.name);
     });
