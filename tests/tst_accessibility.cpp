@@ -412,10 +412,11 @@ void AccessibilityTest::everyCheckIsAnnounced_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QString>("announcement");
-    QTest::newRow("nothing ticked") << 3 << QList<int>{} << "Správně 0 řádků, špatně 4.";
-    QTest::newRow("one row right") << 3 << QList<int>{5, 17} << "Správně 1 řádek, špatně 3.";
-    QTest::newRow("three of six") << 1 << QList<int>{2, 10, 13} << "Správně 3 řádky, špatně 3.";
-    QTest::newRow("five of six") << 1 << QList<int>{2, 10, 13, 17, 22} << "Správně 5 řádků, špatně 1.";
+    QTest::newRow("nothing ticked") << 3 << QList<int>{}
+                                    << "Správně 0 řádků, špatně 4: 0.0001818 za hodinu, 1. krok, 2. krok, 3. krok.";
+    QTest::newRow("one row right") << 3 << QList<int>{5, 17} << "Správně 1 řádek, špatně 3: 1. krok, 2. krok, 3. krok.";
+    QTest::newRow("three of six") << 1 << QList<int>{2, 10, 13} << "Správně 3 řádky, špatně 3: 1. krok, 2. krok, 3. krok.";
+    QTest::newRow("five of six") << 1 << QList<int>{2, 10, 13, 17, 22} << "Správně 5 řádků, špatně 1: 3. krok.";
     QTest::newRow("all four") << 3 << exercise(3).rightBoxes
                               << "Správně všechny 4 řádky. Výsledky: Intenzita poruch je 0,000494 za hodinu.";
     QTest::newRow("all five") << 6 << exercise(6).rightBoxes

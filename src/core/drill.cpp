@@ -254,20 +254,21 @@ void Drill::check(Changes &changes, int page)
         setShown(changes, page, row.right, false);
         setShown(changes, page, row.wrong, false);
     }
-    int rightRows = 0;
+    std::vector<std::string> wrongRows;
     for (const JudgedRow &row : exercise.rows) {
         const bool right = isTicked(page, row.rightBox);
         setShown(changes, page, right ? row.right : row.wrong, true);
-        rightRows += right;
+        if (!right)
+            wrongRows.push_back(row.spokenName);
     }
     const int rows = int(exercise.rows.size());
     std::vector<std::string> sentences;
-    if (rightRows == rows) {
+    if (wrongRows.empty()) {
         showResults(changes, page, sentences);
         changes.push_back({Change::Kind::Solved, page, {}, std::to_string(exercise.definition->number)});
     }
     // Last, so that nothing said of the focus moving cuts it short.
-    changes.push_back({Change::Kind::Announce, page, "Announcement", spoken::checkSummary(rightRows, rows, sentences)});
+    changes.push_back({Change::Kind::Announce, page, "Announcement", spoken::checkSummary(rows, wrongRows, sentences)});
 }
 
 void Drill::showResults(Changes &changes, int page, std::vector<std::string> &sentences)

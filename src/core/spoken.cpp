@@ -48,10 +48,15 @@ std::string result(std::string_view caption, std::string_view prefix, std::strin
     return text::trimmed(quantity) + " je " + bound + amount(std::string(number) + std::string(suffix)) + ".";
 }
 
-std::string checkSummary(int rightRows, int rows, const std::vector<std::string> &results)
+std::string checkSummary(int rows, const std::vector<std::string> &wrongRows, const std::vector<std::string> &results)
 {
-    if (rightRows < rows)
-        return "Správně " + rowCount(rightRows) + ", špatně " + std::to_string(rows - rightRows) + ".";
+    if (!wrongRows.empty()) {
+        std::string summary = "Správně " + rowCount(rows - int(wrongRows.size())) + ", špatně " +
+                              std::to_string(wrongRows.size()) + ": ";
+        for (std::size_t i = 0; i < wrongRows.size(); ++i)
+            summary += (i ? ", " : "") + wrongRows[i];
+        return summary + ".";
+    }
     std::string summary = std::string("Správně ") + (rows >= 2 && rows <= 4 ? "všechny " : "všech ") + rowCount(rows)
         + ". Výsledky: ";
     for (std::size_t i = 0; i < results.size(); ++i)

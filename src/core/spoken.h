@@ -21,8 +21,9 @@ std::string verdict(std::string_view row, bool right);
 std::string result(std::string_view caption, std::string_view prefix, std::string_view number,
                    std::string_view suffix);
 
-// What a check tells: how many rows are right and, when all are, the
-// results.
-std::string checkSummary(int rightRows, int rows, const std::vector<std::string> &results);
+// What a check of `rows` rows tells: how many are right and which are
+// wrong, by their names in order ("Správně 5 řádků, špatně 1: 3. krok."),
+// or, when all are right, the results.
+std::string checkSummary(int rows, const std::vector<std::string> &wrongRows, const std::vector<std::string> &results);
 
 } // namespace spoken

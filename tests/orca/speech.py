@@ -189,7 +189,7 @@ def main(program, log):
         keys.press("Tab", 29)
         where_am_i(keys, orca, "Kontrola řešení příkladu", "tlačítko")
         keys.press("Return")
-        orca.says("oznámení", "Správně 1 řádek, špatně 5.")
+        orca.says("oznámení", "Správně 1 řádek, špatně 5: 0,01, 0,90, 1. krok, 2. krok, 3. krok.")
         contains_in_order(review_page(keys, orca), "1000 hodin: SPRÁVNĚ", "0,01: ŠPATNĚ", "3. krok: ŠPATNĚ")
 
         # Button1, Button2, Memo1, CheckBox1 … CheckBox10, and so on.
