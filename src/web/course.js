@@ -5,9 +5,10 @@
 // reports the student's progress: each exercise solved for the first time,
 // the score as the share of the six exercises solved, and "completed" once
 // all six are. What was solved in earlier sessions the platform keeps (in
-// cmi.suspend_data). The report is committed at every change and finished
-// when the program ends or the page is left. Without a platform nothing
-// happens.
+// cmi.suspend_data). Every report carries the time spent so far and is
+// committed at once. Konec commits too, but the session stays open, so
+// that the drill started again goes on recording; it is finished when the
+// page is left. Without a platform nothing happens.
 (function () {
     const exercises = 6;
 
@@ -30,10 +31,26 @@
     const api = apiIn(window.parent !== window ? window.parent : null) ?? apiIn(window.opener);
     if (!api || String(api.LMSInitialize("")) !== "true")
         return;
+    const began = Date.now();
 
     const solved = new Set(String(api.LMSGetValue("cmi.suspend_data")).split(",").map(Number)
         .filter((number) => number >= 1 && number <= exercises));
     let finished = false;
+
+    // The time since the page began, as SCORM 1.2 writes a span:
+    // HHHH:MM:SS.SS.
+    function sessionTime() {
+        const hundredths = Math.floor((Date.now() - began) / 10);
+        const two = (number) => String(number).padStart(2, "0");
+        const seconds = Math.floor(hundredths / 100);
+        return `${String(Math.floor(seconds / 3600)).padStart(4, "0")}:${two(Math.floor(seconds / 60) % 60)}:` +
+               `${two(seconds % 60)}.${two(hundredths % 100)}`;
+    }
+
+    function commit() {
+        api.LMSSetValue("cmi.core.session_time", sessionTime());
+        api.LMSCommit("");
+    }
 
     function report() {
         const complete = solved.size === exercises;
@@ -43,14 +60,14 @@
         api.LMSSetValue("cmi.core.lesson_status", complete ? "completed" : "incomplete");
         api.LMSSetValue("cmi.suspend_data", [...solved].sort().join(","));
         api.LMSSetValue("cmi.core.exit", complete ? "" : "suspend");
-        api.LMSCommit("");
+        commit();
     }
 
     function finish() {
         if (finished)
             return;
         finished = true;
-        api.LMSCommit("");
+        commit();
         api.LMSFinish("");
     }
 
@@ -63,6 +80,9 @@
             solved.add(number);
             report();
         },
-        finish,
+        ended() {
+            if (!finished)
+                commit();
+        },
     };
 })();

@@ -14,7 +14,10 @@ if (!version) {
 }
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const title = escape(/<title>([^<]*)<\/title>/.exec(fs.readFileSync(path.join(site, "index.html"), "utf8"))[1]);
-const files = fs.readdirSync(site).sort().map((file) => `      <file href="${escape(file)}"/>`);
+// The manifest is no file of the activity (it may already stand in the
+// folder, as the shell makes it for the output).
+const files = fs.readdirSync(site).filter((file) => file !== "imsmanifest.xml").sort()
+    .map((file) => `      <file href="${escape(file)}"/>`);
 
 process.stdout.write(`<?xml version="1.0" encoding="UTF-8"?>
 <manifest identifier="cz.tarsilo.priklady" version="${escape(version)}"

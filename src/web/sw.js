@@ -30,15 +30,17 @@ async function page(request) {
     try {
         return await fetch(request);
     } catch (error) {
-        const kept = await (await caches.open(copyName)).match("index.html");
+        const kept = await caches.match("index.html", { cacheName: copyName });
         if (!kept)
             throw error;
         return kept;
     }
 }
 
+// Looked up, never opened: opening would make the copy anew once the page
+// has dropped it.
 async function file(request) {
-    return (await (await caches.open(copyName)).match(request)) ?? fetch(request);
+    return (await caches.match(request, { cacheName: copyName })) ?? fetch(request);
 }
 
 addEventListener("fetch", (event) => {

@@ -88,7 +88,15 @@ async function download(address) {
         result = await WebAssembly.instantiate(await response.arrayBuffer(), made.object);
     }
     made.bind(result.instance);
-    return connect(result.instance);
+    return { drill: connect(result.instance), module: result.module };
+}
+
+// A fresh drill of a module compiled before.
+function anotherDrill(module) {
+    const made = imports();
+    const instance = new WebAssembly.Instance(module, made.object);
+    made.bind(instance);
+    return connect(instance);
 }
 
 // The pages' screen is 1040 x 712 CSS pixels, as the pages stand on a
@@ -144,13 +152,27 @@ function fitToScreen(screen) {
 // each revision of a package is served from a folder of its own, where
 // copies would pile up.
 function keepOfflineCopy() {
-    if (!("serviceWorker" in navigator) || !isSecureContext || globalThis.tarsiloCourse)
+    if (!("serviceWorker" in navigator) || !isSecureContext)
         return;
-    navigator.serviceWorker.register("sw.js").then((registration) => registration.update()).catch(() => {});
+    if (!globalThis.tarsiloCourse) {
+        navigator.serviceWorker.register("sw.js").then((registration) => registration.update()).catch(() => {});
+        return;
+    }
+    // A copy that the same folder kept outside the platform goes, with its
+    // files.
+    navigator.serviceWorker.getRegistration().then(async (registration) => {
+        if (!registration)
+            return;
+        const copies = (await caches.keys()).filter((name) => name.startsWith(`tarsilo ${registration.scope} `));
+        await Promise.all(copies.map((name) => caches.delete(name)));
+        await registration.unregister();
+    }).catch(() => {});
 }
 
 function runPage() {
-    const pages = [...document.querySelectorAll("section.page")];
+    let pages = [...document.querySelectorAll("section.page")];
+    // The pages as written, for the drill started again in place.
+    const pristine = pages.map((page) => page.outerHTML);
     const element = (page, control) => document.getElementById(`${pages[page].id}-${control}`);
     const pageOf = (node) => pages.indexOf(node.closest("section.page"));
     const controlOf = (node) => node.closest("[data-control]");
@@ -246,7 +268,7 @@ function runPage() {
                 globalThis.tarsiloCourse?.solved(Number(solved.dataset.exercise));
                 break;
             case "End":
-                globalThis.tarsiloCourse?.finish();
+                globalThis.tarsiloCourse?.ended();
                 for (const page of pages)
                     page.hidden = true;
                 ended.hidden = false;
@@ -317,19 +339,34 @@ function runPage() {
 
     fitToScreen(document.getElementById("screen"));
     keepOfflineCopy();
-    for (const again of document.querySelectorAll("button.again"))
-        again.addEventListener("click", () => location.reload());
-
-    const slow = setTimeout(() => (loading.hidden = false), 1500);
-    download(new URL(document.body.dataset.module, document.baseURI)).then((connected) => {
-        clearTimeout(slow);
-        loading.hidden = true;
-        drill = connected;
+    function begin(fresh) {
+        drill = fresh;
         apply(drill.start());
         for (const perform of waiting.splice(0))
             apply(perform(drill) ?? []);
         document.body.dataset.state = "running";
         (globalThis.requestIdleCallback ?? setTimeout)(prepareForTheNextPages);
+    }
+
+    // After Konec the drill starts again in place, with the pages as they
+    // were written: no reload, which would end a course platform's session
+    // and with it the recording. A failed download is tried again by a
+    // reload.
+    let module = null;
+    ended.querySelector("button").addEventListener("click", () => {
+        pages.forEach((page, i) => (page.outerHTML = pristine[i]));
+        pages = [...document.querySelectorAll("section.page")];
+        ended.hidden = true;
+        begin(anotherDrill(module));
+    });
+    failed.querySelector("button").addEventListener("click", () => location.reload());
+
+    const slow = setTimeout(() => (loading.hidden = false), 1500);
+    download(new URL(document.body.dataset.module, document.baseURI)).then((downloaded) => {
+        clearTimeout(slow);
+        loading.hidden = true;
+        module = downloaded.module;
+        begin(downloaded.drill);
     }, (error) => {
         clearTimeout(slow);
         loading.hidden = true;

@@ -134,9 +134,15 @@ const failures = await cases("end to end", browsers, async (browser) => {
                                                document.activeElement.tagName), "BUTTON");
         const again = await tab.evaluate(() => document.activeElement.textContent);
         assert.equal(again, "Spustit znovu");
-        await Promise.all([tab.waitForNavigation(), tab.keyboard.press("Enter")]);
-        await tab.waitForFunction(() => document.body.dataset.state === "running");
+        // Started again in place, as new: the exercises solved above are
+        // clear, and the drill runs on.
+        await tab.keyboard.press("Enter");
+        await tab.waitForFunction((name) => !document.getElementById(name).hidden, {}, mainPage.name);
         assert.deepEqual(await shownPages(tab), [mainPage.name], "started again");
+        assert.equal(await tab.evaluate(() => document.querySelectorAll("section.page input:checked").length), 0,
+                     "every box clear");
+        await tab.click(`#${mainPage.name}-Button2`);
+        await waitForTitle(tab, list);
 
         assert.deepEqual(problems, [], "no policy breach, no page error");
         await tab.close();

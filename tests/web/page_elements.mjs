@@ -1,10 +1,13 @@
 // The site as written: every page and control of the drill's descriptions
 // as a page element at its place, with its size, its spoken name and its
 // state at the start; the files named by their content, the policy, the
-// budget; and the module's refusal of acts on controls a page lacks.
+// budget; the SCORM manifest; and the module's refusal of acts on controls a
+// page lacks.
 
+import { execFileSync } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
@@ -24,6 +27,22 @@ tests.push({ name: "files are named by their content, the whole within its budge
         assert.equal(hash, crypto.createHash("sha256").update(data).digest("hex").slice(0, 12), file);
     }
     assert.ok(compressed < 300 * 1024, `${compressed} bytes compressed`);
+} });
+
+tests.push({ name: "the SCORM manifest names every file of the site and itself not", run: async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tarsilo-manifest-"));
+    try {
+        fs.cpSync(site, folder, { recursive: true });
+        // As the packing script makes it: the output file is there first.
+        fs.writeFileSync(path.join(folder, "imsmanifest.xml"), "");
+        const manifest = execFileSync(process.execPath, [new URL("../../src/web/scorm_manifest.mjs", import.meta.url).pathname,
+                                                         folder, "1.0"]).toString();
+        const named = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((match) => match[1]);
+        assert.deepEqual(named, fs.readdirSync(site).sort());
+        assert.match(manifest, /adlcp:scormtype="sco" href="index.html"/);
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
 } });
 
 tests.push({ name: "the module refuses acts on what a page lacks", run: async () => {

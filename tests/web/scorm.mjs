@@ -1,10 +1,12 @@
 // The web page as an activity of a course platform: a platform's page holds
 // the drill in a frame, as Moodle does, and offers scorm-again's SCORM 1.2
 // API as `window.API`. The drill finds it and initializes; one exercise
-// solved is a score of 17, solved again still 17, all six 100 and
-// "completed"; Konec finishes. In the frame no copy for use offline is
-// kept, and the pages are drawn smaller to fit the frame, following its
-// size. Without a platform the same page runs with no course.
+// solved is a score of 17, solved again still 17; Konec commits the time
+// spent and leaves the session open, so that the drill started again goes
+// on recording: all six are 100 and "completed"; leaving the page finishes.
+// In the frame no copy for use offline is kept, and the pages are drawn
+// smaller to fit the frame, following its size. Without a platform the same
+// page runs with no course.
 
 import fs from "node:fs";
 import { createRequire } from "node:module";
@@ -15,7 +17,12 @@ const api = fs.readFileSync(createRequire(import.meta.url).resolve("scorm-again/
 const platformPage = `<!doctype html>
 <html><head><meta charset="utf-8"><title>Kurz</title><link rel="icon" href="data:,">
 <script src="/scorm12.js"></script>
-<script>window.API = new Scorm12API({ autocommit: false });</script>
+<script>
+window.API = new Scorm12API({ autocommit: false });
+// The session's time is written only, so the platform's page keeps what it is told.
+window.sessionTimes = [];
+API.on("LMSSetValue.cmi.core.session_time", (element, value) => sessionTimes.push(value));
+</script>
 </head>
 <body style="margin: 0"><iframe src="/index.html" style="display: block; border: 0; width: 832px; height: 570px"></iframe></body>
 </html>`;
@@ -29,6 +36,15 @@ const platformSees = (tab) => tab.evaluate(() => ({
     status: API.cmi.core.lesson_status,
     score: API.cmi.core.score.raw,
 }));
+
+// The session's time as the drill last set it, in seconds; SCORM 1.2 writes
+// it HHHH:MM:SS.SS.
+async function sessionSeconds(tab) {
+    const span = await tab.evaluate(() => sessionTimes.at(-1));
+    const parts = /^(\d{2,4}):([0-5]\d):([0-5]\d(?:\.\d{1,2})?)$/.exec(span);
+    assert.ok(parts, `session time "${span}"`);
+    return 3600 * Number(parts[1]) + 60 * Number(parts[2]) + Number(parts[3]);
+}
 
 // The frame made `width` x `height`, once the drill in it has had the
 // resize: the pages' screen where the frame shows it, and its scale.
@@ -76,10 +92,20 @@ await withSite({ language: "cs-CZ", pages: { "/course.html": platformPage, "/sco
     await solveExercise(frame, first, click);
     assert.equal((await platformSees(tab)).score, "17", "an exercise solved again counts once");
     console.log("ok   scorm: one exercise solved, and again: score 17, incomplete");
+
+    await frame.click(`#${mainPage.name}-${konec}`);
+    await frame.waitForSelector("#ended:not([hidden])");
+    assert.deepEqual(await platformSees(tab), { initialized: true, finished: false, status: "incomplete", score: "17" });
+    const atKonec = await sessionSeconds(tab);
+    await frame.click("#ended button");
+    await started(frame);
+    await waitForTitle(frame, mainPage);
+    console.log("ok   scorm: Konec commits and keeps the session, and the drill starts again");
     for (const exercise of others)
         await solveExercise(frame, exercise, click);
     assert.deepEqual(await platformSees(tab), { initialized: true, finished: false, status: "completed", score: "100" });
-    console.log("ok   scorm: all six solved: score 100, completed");
+    assert.ok(await sessionSeconds(tab) > atKonec, "the time spent grows");
+    console.log("ok   scorm: the other five solved after the start again: score 100, completed");
 
     // The drill has long been running: a copy for use offline would be
     // registered by now.
@@ -92,10 +118,11 @@ await withSite({ language: "cs-CZ", pages: { "/course.html": platformPage, "/sco
         assertFits(await screenIn(tab, frame, width, height), width, height);
     console.log("ok   scorm: the pages drawn to fit the frame, following its size");
 
-    await frame.click(`#${mainPage.name}-${konec}`);
+    // The student goes elsewhere in the course.
+    await tab.$eval("iframe", (element) => (element.src = "about:blank"));
     await tab.waitForFunction(() => API.isTerminated(), { timeout: 10000 });
     assert.equal((await platformSees(tab)).status, "completed");
-    console.log("ok   scorm: Konec finishes");
+    console.log("ok   scorm: leaving the page finishes");
     assert.deepEqual(problems, [], "no policy breach, no page error");
     await tab.close();
 
@@ -105,4 +132,13 @@ await withSite({ language: "cs-CZ", pages: { "/course.html": platformPage, "/sco
     assert.equal(await alone.tab.evaluate(async () => (await navigator.serviceWorker.ready).scope), address);
     assert.deepEqual(alone.problems, []);
     console.log("ok   scorm: without a platform the page runs with no course, and keeps a copy");
+
+    // The same folder in the platform again: the copy kept alone goes.
+    assert.ok((await alone.tab.evaluate(() => caches.keys())).length > 0, "a copy kept alone");
+    await alone.tab.goto(`${address}course.html`);
+    const again = await alone.tab.waitForFrame((candidate) => candidate.url().endsWith("/index.html"));
+    await started(again);
+    await again.waitForFunction(async () => (await navigator.serviceWorker.getRegistrations()).length === 0 &&
+                                            (await caches.keys()).length === 0, { timeout: 10000, polling: 100 });
+    console.log("ok   scorm: in the platform, the copy that the folder kept alone is dropped");
 });

@@ -100,12 +100,6 @@ export async function launchWebKit(language) {
         waitForFunction: waitFor,
         waitForSelector: (selector, options) =>
             waitFor((wanted) => document.querySelector(wanted) !== null, options, selector),
-        // A new document has a new time origin.
-        waitForNavigation() {
-            const before = run(() => performance.timeOrigin, []);
-            return before.then((origin) => waitFor((old) => performance.timeOrigin !== old &&
-                                                    document.readyState === "complete", {}, origin));
-        },
         keyboard: {
             press: (key) => command("POST", at("/actions"), { actions: [{ type: "key", id: "keyboard", actions: [
                 { type: "keyDown", value: keys[key] ?? key }, { type: "keyUp", value: keys[key] ?? key }] }] }),
