@@ -274,8 +274,8 @@ const manifest = hashed("manifest", ".webmanifest", JSON.stringify({
 // The page's own files and nothing else; WebAssembly compiled from them.
 const policy = ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "object-src 'none'", "base-uri 'none'",
                 "form-action 'none'"].join("; ");
-const message = (id, text, again, extra = "") =>
-    `<div id="${id}" class="message" ${extra} hidden><p>${escapeHtml(text)}</p>` +
+const message = (id, text, again, extra = "", more = "") =>
+    `<div id="${id}" class="message" ${extra} hidden><p>${escapeHtml(text)}</p>${more}` +
     (again ? `<button type="button" class="again">${escapeHtml(words.again)}</button>` : "") + `</div>`;
 
 // Both scripts wait until the page is parsed, in this order: the pages are
@@ -300,7 +300,7 @@ ${Object.values(faces).map((file) => `<link rel="preload" href="${file}" as="fon
 ${pagesHtml.join("\n")}
 ${message("ended", words.ended, true)}
 ${message("failed", words.failed, true, 'role="alert"')}
-${message("loading", words.loading, false, 'role="status"')}
+${message("loading", words.loading, false, 'role="status"', "<progress></progress>")}
 </main>
 </body>
 </html>

@@ -74,27 +74,41 @@ export async function instantiate(bytes) {
 
 // ---- The page --------------------------------------------------------------
 
-async function download(address) {
-    const made = imports();
-    let result;
-    try {
-        result = await WebAssembly.instantiateStreaming(fetch(address), made.object);
-    } catch (error) {
-        // A server that sends another type than application/wasm, or a
-        // browser without streaming compilation: the bytes the slow way.
-        const response = await fetch(address);
-        if (!response.ok)
-            throw new Error(`${address}: ${response.status}`);
-        result = await WebAssembly.instantiate(await response.arrayBuffer(), made.object);
+// The module's bytes, with `progress(received, total)` told as they come
+// (total 0 where the server does not say the size, as with compression).
+// The module is small, so it is compiled once it is all there, whatever
+// type the server gives it.
+async function download(address, progress) {
+    const response = await fetch(address);
+    if (!response.ok)
+        throw new Error(`${address}: ${response.status}`);
+    const total = response.headers.has("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length") ?? 0);
+    const chunks = [];
+    let received = 0;
+    for (const reader = response.body.getReader(); ;) {
+        const { done, value } = await reader.read();
+        if (done)
+            break;
+        chunks.push(value);
+        received += value.length;
+        progress(received, total);
     }
+    const bytes = new Uint8Array(received);
+    let at = 0;
+    for (const chunk of chunks) {
+        bytes.set(chunk, at);
+        at += chunk.length;
+    }
+    const made = imports();
+    const result = await WebAssembly.instantiate(bytes, made.object);
     made.bind(result.instance);
     return { drill: connect(result.instance), module: result.module };
 }
 
 // A fresh drill of a module compiled before.
-function anotherDrill(module) {
+async function anotherDrill(module) {
     const made = imports();
-    const instance = new WebAssembly.Instance(module, made.object);
+    const instance = await WebAssembly.instantiate(module, made.object);
     made.bind(instance);
     return connect(instance);
 }
@@ -339,6 +353,15 @@ function runPage() {
 
     fitToScreen(document.getElementById("screen"));
     keepOfflineCopy();
+    function failedToStart(error) {
+        console.error(error);
+        for (const page of pages)
+            page.hidden = true;
+        failed.hidden = false;
+        failed.querySelector("button").focus();
+        document.body.dataset.state = "failed";
+    }
+
     function begin(fresh) {
         drill = fresh;
         apply(drill.start());
@@ -357,12 +380,22 @@ function runPage() {
         pages.forEach((page, i) => (page.outerHTML = pristine[i]));
         pages = [...document.querySelectorAll("section.page")];
         ended.hidden = true;
-        begin(anotherDrill(module));
+        drill = null;
+        document.body.dataset.state = "loading";
+        anotherDrill(module).then(begin, failedToStart);
     });
     failed.querySelector("button").addEventListener("click", () => location.reload());
 
     const slow = setTimeout(() => (loading.hidden = false), 1500);
-    download(new URL(document.body.dataset.module, document.baseURI)).then((downloaded) => {
+    // How much has come, where the server says how much there is.
+    const bar = loading.querySelector("progress");
+    const progress = (received, total) => {
+        if (total) {
+            bar.max = total;
+            bar.value = received;
+        }
+    };
+    download(new URL(document.body.dataset.module, document.baseURI), progress).then((downloaded) => {
         clearTimeout(slow);
         loading.hidden = true;
         module = downloaded.module;
@@ -370,12 +403,7 @@ function runPage() {
     }, (error) => {
         clearTimeout(slow);
         loading.hidden = true;
-        console.error(error);
-        for (const page of pages)
-            page.hidden = true;
-        failed.hidden = false;
-        failed.querySelector("button").focus();
-        document.body.dataset.state = "failed";
+        failedToStart(error);
     });
 }
 

@@ -26,10 +26,22 @@ export function serve(root, { prefix = "/", pages = {} } = {}) {
     const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
                     ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2", ".png": "image/png",
                     ".webmanifest": "application/manifest+json" };
-    const send = (response, file, data) => {
+    const send = (response, file, data, address = "") => {
         response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
                                   "Content-Length": data.length });
-        response.end(data);
+        if (!server.trickle?.test(address)) {
+            response.end(data);
+            return;
+        }
+        // A slow line: twelve parts, a quarter of a second apart.
+        const part = Math.ceil(data.length / 12);
+        const next = (at) => {
+            if (at >= data.length)
+                return void response.end();
+            response.write(data.subarray(at, at + part));
+            setTimeout(() => next(at + part), 250);
+        };
+        next(0);
     };
     const server = http.createServer((request, response) => {
         const address = decodeURIComponent(new URL(request.url, "http://host").pathname);
@@ -56,7 +68,7 @@ export function serve(root, { prefix = "/", pages = {} } = {}) {
             if (error)
                 response.writeHead(404).end();
             else
-                send(response, file, data);
+                send(response, file, data, address);
         }));
     });
     server.site = path.resolve(root);
@@ -65,6 +77,8 @@ export function serve(root, { prefix = "/", pages = {} } = {}) {
     server.refused = [];
     // Files that are not there, as when a download fails.
     server.missing = null;
+    // Files sent slowly, as over a slow line.
+    server.trickle = null;
     // Files held back until the test opens their gate.
     server.gates = [];
     server.hold = (pattern) => {

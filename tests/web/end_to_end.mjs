@@ -137,7 +137,7 @@ const failures = await cases("end to end", browsers, async (browser) => {
         // Started again in place, as new: the exercises solved above are
         // clear, and the drill runs on.
         await tab.keyboard.press("Enter");
-        await tab.waitForFunction((name) => !document.getElementById(name).hidden, {}, mainPage.name);
+        await tab.waitForFunction(() => document.body.dataset.state === "running");
         assert.deepEqual(await shownPages(tab), [mainPage.name], "started again");
         assert.equal(await tab.evaluate(() => document.querySelectorAll("section.page input:checked").length), 0,
                      "every box clear");

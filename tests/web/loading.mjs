@@ -1,7 +1,7 @@
 // The page before the drill module is there, and when it cannot come: the
 // main page is painted from the page elements alone, a press made meanwhile
-// is carried out once the module has loaded, a long wait says so, and a
-// failed download says so with a way to start again.
+// is carried out once the module has loaded, a long wait says so with how
+// much has come, and a failed download says so with a way to start again.
 
 import { assert, cases, changesOf, description, openSite, shownPages, titleOf, withSite } from "./common.mjs";
 
@@ -27,6 +27,19 @@ const scenes = [
         assert.equal(await tab.title(), titleOf(description.pages[expected.page]));
         assert.equal(await tab.evaluate(() => document.activeElement.id),
                      `${description.pages[expected.page].name}-${expected.control}`);
+        assert.equal(await tab.$eval("#loading", (message) => message.hidden), true);
+        assert.deepEqual(problems, []);
+        await tab.close();
+    } },
+    { name: "a slow download shows how much has come", run: async (browser, address, server) => {
+        server.trickle = /\.wasm$/;
+        const { tab, problems } = await openSite(browser, address, { loading: true });
+        await tab.waitForSelector("#loading:not([hidden])");
+        await tab.waitForFunction(() => {
+            const bar = document.querySelector("#loading progress");
+            return bar.value > 0 && bar.value < bar.max;
+        }, { polling: 50 });
+        await tab.waitForFunction(() => document.body.dataset.state === "running");
         assert.equal(await tab.$eval("#loading", (message) => message.hidden), true);
         assert.deepEqual(problems, []);
         await tab.close();
