@@ -353,6 +353,7 @@ function runPage() {
 
     fitToScreen(document.getElementById("screen"));
     keepOfflineCopy();
+
     function failedToStart(error) {
         console.error(error);
         for (const page of pages)
