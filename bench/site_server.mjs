@@ -8,9 +8,8 @@ import http from "node:http";
 import path from "node:path";
 import zlib from "node:zlib";
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2", ".png": "image/png",
-                ".webmanifest": "application/manifest+json" };
+import { contentTypes } from "../tests/web/content_types.mjs";
+
 
 export function serve(folder) {
     const server = http.createServer((request, response) => {
@@ -21,7 +20,7 @@ export function serve(folder) {
             return;
         }
         let data = fs.readFileSync(file);
-        const headers = { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+        const headers = { "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
                           "Cache-Control": name === "/index.html" ? "no-cache" : "public, max-age=31536000, immutable" };
         if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && !/\.(woff2|png)$/.test(file)) {
             data = zlib.gzipSync(data, { level: 6 });

@@ -9,6 +9,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { contentTypes } from "./content_types.mjs";
 import { launchWebKit } from "./webdriver.mjs";
 
 const require = createRequire(import.meta.url);
@@ -23,11 +24,8 @@ export { assert };
 // (as a course platform's page beside the drill). While `server.offline` is
 // set, every connection breaks off unanswered, as when the network is down.
 export function serve(root, { prefix = "/", pages = {} } = {}) {
-    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                    ".css": "text/css", ".svg": "image/svg+xml", ".woff2": "font/woff2", ".png": "image/png",
-                    ".webmanifest": "application/manifest+json" };
     const send = (response, file, data, address = "") => {
-        response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+        response.writeHead(200, { "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
                                   "Content-Length": data.length });
         if (!server.trickle?.test(address)) {
             response.end(data);
@@ -128,6 +126,9 @@ export const launchActs = (exercise) => [
 ];
 
 export const firefox = "/usr/bin/firefox-esr";
+
+// The engine that a test runs in where it names none (web_NAME_firefox).
+export const engine = process.env.TARSILO_ENGINE ?? "chromium";
 
 // Debian's Chromium, or with `engine` "firefox" Debian's Firefox, headless,
 // or with "webkit" WebKitGTK's MiniBrowser (webdriver.mjs), under the
@@ -259,7 +260,7 @@ export async function solveExercise(target, exercise, press) {
 export async function withSite(options, body) {
     const server = await serve(site, { prefix: options.prefix ?? "/", pages: options.pages });
     options.server = server;
-    const browser = await launchBrowser(options.language, options.engine ?? process.env.TARSILO_ENGINE);
+    const browser = await launchBrowser(options.language, options.engine ?? engine);
     try {
         const address = `http://127.0.0.1:${server.address().port}${options.prefix ?? "/"}`;
         await body(browser, address, server);

@@ -2,7 +2,8 @@
 // button, Tab and Shift+Tab along each page's tab order, Space on boxes and
 // radio buttons, and what the accessibility tree tells of the boxes.
 
-import { assert, cases, changesOf, description, freshDrill, launchActs, openSite, waitForTitle, withSite } from "./common.mjs";
+import { assert, cases, changesOf, description, engine, freshDrill, launchActs, openSite, waitForTitle,
+         withSite } from "./common.mjs";
 
 const focused = (tab) => tab.evaluate(() => {
     const control = document.activeElement?.closest("[data-control]");
@@ -56,8 +57,6 @@ async function accessibleBoxes(tab) {
     }
     return boxes;
 }
-
-const engine = process.env.TARSILO_ENGINE ?? "chromium";
 
 // Enter on the check: each row judged by its right box alone, with the
 // second box of the first row ticked.
