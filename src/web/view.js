@@ -185,8 +185,10 @@ function keepOfflineCopy() {
 
 function runPage() {
     let pages = [...document.querySelectorAll("section.page")];
-    // The pages as written, for the drill started again in place.
-    const pristine = pages.map((page) => page.outerHTML);
+    // The pages as written, for the drill started again in place: kept when
+    // the drill first starts, off the way to the first paint, before it has
+    // changed anything (a tick made meanwhile changes no markup).
+    let pristine = null;
     const element = (page, control) => document.getElementById(`${pages[page].id}-${control}`);
     const pageOf = (node) => pages.indexOf(node.closest("section.page"));
     const controlOf = (node) => node.closest("[data-control]");
@@ -364,6 +366,7 @@ function runPage() {
     }
 
     function begin(fresh) {
+        pristine ??= pages.map((page) => page.outerHTML);
         drill = fresh;
         apply(drill.start());
         for (const perform of waiting.splice(0))
