@@ -10,9 +10,22 @@ if [[ "${1:-}" == --session ]]; then
     program="$2" home="$3"
     pids=()
     # speech-dispatcher starts a process per voice module, which outlives it
-    # when it is killed: everything started with this session's settings
-    # goes at the end.
-    trap 'kill "${pids[@]}" 2>/dev/null || true; pkill -f -- "$home/" || true' EXIT
+    # when it is killed: the processes below each one started here go
+    # first, by their ids, then it.
+    below() {
+        local child
+        for child in $(pgrep -P "$1" || true); do
+            below "$child"
+            echo "$child"
+        done
+    }
+    end_started() {
+        local pid
+        for pid in "${pids[@]}"; do
+            kill $(below "$pid") "$pid" 2>/dev/null || true
+        done
+    }
+    trap end_started EXIT
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
