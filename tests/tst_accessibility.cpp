@@ -369,6 +369,10 @@ void AccessibilityTest::verdictsNameTheirRow()
     QVERIFY(label(page, 27)->isVisible());
     QCOMPARE(label(page, 27)->text(), "SPRAVNĚ");
     QCOMPARE(accessible(label(page, 27), QAccessible::Name), "3. krok: SPRÁVNĚ");
+    // Each box of a row carries its verdict, heard without leaving the row.
+    QCOMPARE(accessible(box(page, 1), QAccessible::Description), "1000 hodin: ŠPATNĚ");
+    QCOMPARE(accessible(box(page, 5), QAccessible::Description), "1000 hodin: ŠPATNĚ");
+    QCOMPARE(accessible(box(page, 26), QAccessible::Description), "3. krok: SPRÁVNĚ");
 }
 
 void AccessibilityTest::resultsReadAsSentences_data()

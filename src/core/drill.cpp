@@ -5,6 +5,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace core {
 
@@ -32,7 +33,7 @@ Drill::Drill()
     for (const PageDescription &page : pageSet()) {
         std::vector<ControlState> controls;
         for (const Control &control : page.controls)
-            controls.push_back({control.shownAtStart, false, control.caption});
+            controls.push_back({control.shownAtStart, false, control.caption, control.spokenDescription});
         m_controls.push_back(std::move(controls));
         m_focused.emplace_back();
     }
@@ -203,6 +204,15 @@ void Drill::untick(Changes &changes, int page, const std::string &control)
     changes.push_back({Change::Kind::Untick, page, control});
 }
 
+void Drill::describe(Changes &changes, int page, const std::string &control, const std::string &description)
+{
+    ControlState &described = state(page, control);
+    if (described.description == description)
+        return;
+    described.description = description;
+    changes.push_back({Change::Kind::Describe, page, control, description});
+}
+
 // The list hides itself, then resets and shows the page of the exercise
 // whose radio button is selected; with none selected, the list stays.
 void Drill::launch(Changes &changes)
@@ -223,9 +233,12 @@ void Drill::launch(Changes &changes)
 void Drill::reset(Changes &changes, int page)
 {
     const ExercisePage &exercise = *exerciseOn(page);
+    const std::vector<Control> &controls = pageSet()[std::size_t(page)].controls;
     for (const auto &group : exercise.groups) {
-        for (const std::string &box : group)
+        for (const std::string &box : group) {
             untick(changes, page, box);
+            describe(changes, page, box, controls[indexOf(page, box)].spokenDescription);
+        }
     }
     constexpr std::size_t resultsInUsualBlock = 2;
     for (std::size_t i = resultsInUsualBlock; i < exercise.results.size(); ++i) {
@@ -255,11 +268,9 @@ void Drill::check(Changes &changes, int page)
         setShown(changes, page, row.wrong, false);
     }
     std::vector<std::string> wrongRows;
-    for (const JudgedRow &row : exercise.rows) {
-        const bool right = isTicked(page, row.rightBox);
-        setShown(changes, page, right ? row.right : row.wrong, true);
-        if (!right)
-            wrongRows.push_back(row.spokenName);
+    for (std::size_t row = 0; row < exercise.rows.size(); ++row) {
+        if (!judge(changes, page, row))
+            wrongRows.push_back(exercise.rows[row].spokenName);
     }
     const int rows = int(exercise.rows.size());
     std::vector<std::string> sentences;
@@ -269,6 +280,26 @@ void Drill::check(Changes &changes, int page)
     }
     // Last, so that nothing said of the focus moving cuts it short.
     changes.push_back({Change::Kind::Announce, page, "Announcement", spoken::checkSummary(rows, wrongRows, sentences)});
+}
+
+// Shows the row's verdict, which its boxes then also carry as their
+// description, so that it is heard from any of them; answers whether the
+// row is right.
+bool Drill::judge(Changes &changes, int page, std::size_t row)
+{
+    const ExercisePage &exercise = *exerciseOn(page);
+    const JudgedRow &judged = exercise.rows[row];
+    const std::array<std::string, 5> &boxes = exercise.groups[row];
+    const bool right = isTicked(page, judged.rightBox);
+    const std::string &verdict = right ? judged.right : judged.wrong;
+    setShown(changes, page, verdict, true);
+    const std::string &spokenVerdict = pageSet()[std::size_t(page)].controls[indexOf(page, verdict)].spokenName;
+    for (const std::string &box : boxes)
+        describe(changes, page, box, spokenVerdict);
+    const auto ticked = std::find_if(boxes.begin(), boxes.end(), [&](const std::string &box) { return isTicked(page, box); });
+    changes.push_back({Change::Kind::Judged, page, judged.rightBox, ticked == boxes.end() ? std::string() : *ticked,
+                       judged.spokenName});
+    return right;
 }
 
 void Drill::showResults(Changes &changes, int page, std::vector<std::string> &sentences)

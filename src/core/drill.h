@@ -22,7 +22,10 @@ struct Change {
         Untick,   // or cleared
         Caption,  // a label's text becomes `text`, said as `spoken`
         Announce, // screen readers are told `text` at once; empty: nothing left to read
+        Describe, // a control's description for screen readers becomes `text`
         Focus,    // the keyboard focus goes to `control`
+        Judged,   // a row was judged: `control` is its right box, `text` the box ticked
+                  // in it (empty: none), `spoken` the row's name
         Solved,   // the exercise of the page is solved
         End,      // the program ends
     };
@@ -74,6 +77,7 @@ private:
         bool shown;
         bool ticked = false;
         std::string caption;
+        std::string description;
     };
 
     bool acceptsActsOn(int page) const;
@@ -84,9 +88,11 @@ private:
     void showPage(Changes &changes, int page);
     void setShown(Changes &changes, int page, const std::string &control, bool shown);
     void untick(Changes &changes, int page, const std::string &control);
+    void describe(Changes &changes, int page, const std::string &control, const std::string &description);
     void launch(Changes &changes);
     void reset(Changes &changes, int page);
     void check(Changes &changes, int page);
+    bool judge(Changes &changes, int page, std::size_t row);
     void showResults(Changes &changes, int page, std::vector<std::string> &sentences);
 
     std::vector<std::vector<ControlState>> m_controls; // by page, as the descriptions list them

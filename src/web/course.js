@@ -80,6 +80,9 @@
             solved.add(number);
             report();
         },
+        // Each check of an exercise, with its rows: the right box, the box
+        // ticked (empty: none) and the row's name.
+        checked(number, rows) {},
         ended() {
             if (!finished)
                 commit();

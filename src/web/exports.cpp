@@ -161,7 +161,9 @@ const char *changeName(core::Change::Kind kind)
     case Kind::Untick: return "Untick";
     case Kind::Caption: return "Caption";
     case Kind::Announce: return "Announce";
+    case Kind::Describe: return "Describe";
     case Kind::Focus: return "Focus";
+    case Kind::Judged: return "Judged";
     case Kind::Solved: return "Solved";
     case Kind::End: return "End";
     }

@@ -236,8 +236,20 @@ function runPage() {
             target.focus();
     }
 
+    // A spoken announcement is left empty afterwards, so that it is not met
+    // again at the end of the page; the screen reader has it by then.
+    let clearing = null;
+    function announce(region, text) {
+        clearTimeout(clearing);
+        region.textContent = text;
+        if (text)
+            clearing = setTimeout(() => (region.textContent = ""), 3000);
+    }
+
     function apply(changes) {
         let solved = null;
+        const judged = []; // the rows of a check, for the course platform
+        let checkedPage = null;
         for (const change of changes) {
             const target = change.control ? element(change.page, change.control) : null;
             switch (change.kind) {
@@ -274,14 +286,20 @@ function runPage() {
                     placeValue(target);
                 break;
             case "Announce":
-                target.textContent = change.text;
+                announce(target, change.text);
+                break;
+            case "Describe":
+                document.getElementById(`${target.id}-d`).textContent = change.text;
+                break;
+            case "Judged":
+                checkedPage = pages[change.page];
+                judged.push({ right: change.control, ticked: change.text, row: change.spoken });
                 break;
             case "Focus":
                 focusControl(change.page, change.control);
                 break;
             case "Solved":
                 solved = pages[change.page];
-                globalThis.tarsiloCourse?.solved(Number(solved.dataset.exercise));
                 break;
             case "End":
                 globalThis.tarsiloCourse?.ended();
@@ -292,11 +310,16 @@ function runPage() {
                 break;
             }
         }
-        // The results are read from their heading on; the check button has
-        // gone, and a second Enter on what the drill focused in its place
-        // would leave the page with them.
-        if (solved)
+        const course = globalThis.tarsiloCourse;
+        if (checkedPage)
+            course?.checked(Number(checkedPage.dataset.exercise), judged);
+        if (solved) {
+            course?.solved(Number(solved.dataset.exercise));
+            // The results are read from their heading on; the check button
+            // has gone, and a second Enter on what the drill focused in its
+            // place would leave the page with them.
             document.getElementById(`${solved.id}-${solved.dataset.results}`).focus();
+        }
     }
 
     function act(perform) {

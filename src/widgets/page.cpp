@@ -179,10 +179,14 @@ void Page::carryOut(const core::Change &change)
         else
             static_cast<Announcement *>(control)->announce(text(change.text));
         break;
+    case Kind::Describe:
+        control->setAccessibleDescription(text(change.text));
+        break;
     case Kind::Focus:
         control->setFocus();
         break;
-    case Kind::Solved: // nothing to pass on: no course platform runs a desktop program
+    case Kind::Judged: // nothing to pass on: no course platform runs a desktop program
+    case Kind::Solved:
         break;
     case Kind::End:
         platform::endProgram();

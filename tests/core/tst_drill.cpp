@@ -123,6 +123,65 @@ CHECK_CASE(aWrongCheckShowsVerdictsAndNoResults)
     }
 }
 
+// The text of the last change of `kind` to `control`, or nothing.
+std::string lastText(const core::Changes &changes, Kind kind, const std::string &control)
+{
+    const auto found = std::find_if(changes.rbegin(), changes.rend(), [&](const Change &change) {
+        return change.kind == kind && change.control == control;
+    });
+    return found == changes.rend() ? std::string("(none)") : found->text;
+}
+
+const std::string &spokenName(int page, const std::string &control)
+{
+    const std::vector<core::Control> &controls = core::pageSet()[std::size_t(page)].controls;
+    return std::find_if(controls.begin(), controls.end(), [&](const core::Control &each) {
+        return each.name == control;
+    })->spokenName;
+}
+
+CHECK_CASE(aCheckTellsEveryRowsVerdictToItsBoxesAndReportsWhatWasTicked)
+{
+    for (int number = 1; number <= core::exerciseCount; ++number) {
+        Drill drill = launched(number);
+        const int page = core::exercisePageIndex(number);
+        const core::ExercisePage &judged = exercise(number);
+        tickRightBoxes(drill, number);
+        // The first row wrong: another of its boxes ticked; the last with none.
+        const auto &firstGroup = judged.groups.front();
+        const std::string &wrongBox = firstGroup[0] == judged.rows[0].rightBox ? firstGroup[1] : firstGroup[0];
+        drill.setTicked(page, wrongBox, true);
+        drill.setTicked(page, judged.rows.back().rightBox, false);
+        const core::Changes changes = drill.press(page, "Button3");
+
+        std::vector<Change> reported;
+        std::copy_if(changes.begin(), changes.end(), std::back_inserter(reported),
+                     [](const Change &change) { return change.kind == Kind::Judged; });
+        CHECK_EQUAL(reported.size(), judged.rows.size());
+        for (std::size_t row = 0; row < judged.rows.size() && row < reported.size(); ++row) {
+            const bool last = row + 1 == judged.rows.size();
+            const std::string ticked = row == 0 ? wrongBox : last ? std::string() : judged.rows[row].rightBox;
+            CHECK(reported[row] == (Change{Kind::Judged, page, judged.rows[row].rightBox, ticked,
+                                           judged.rows[row].spokenName}));
+            const bool right = row != 0 && !last;
+            const std::string &verdict = spokenName(page, right ? judged.rows[row].right : judged.rows[row].wrong);
+            for (const std::string &box : judged.groups[row])
+                CHECK_EQUAL(lastText(changes, Kind::Describe, box), verdict);
+        }
+
+        // A second check with nothing changed tells the boxes nothing new;
+        // a launch gives them back their rows' names.
+        const core::Changes again = drill.press(page, "Button3");
+        CHECK(!has(again, Kind::Describe, page));
+        drill.press(page, "Button2");
+        const core::Changes reset = drill.press(list, "Button2");
+        for (std::size_t row = 0; row < judged.rows.size(); ++row) {
+            for (const std::string &box : judged.groups[row])
+                CHECK_EQUAL(lastText(reset, Kind::Describe, box), judged.rows[row].spokenName);
+        }
+    }
+}
+
 CHECK_CASE(aRightCheckWritesTheResultsWithTheSeparatorInForce)
 {
     Drill drill = launched(1);
