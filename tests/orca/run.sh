@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# What a blind student hears: the real program on Xvfb under a window
-# manager, with the screen reader Orca speaking Czech to a silent sound
-# card, driven from the keyboard alone. Orca writes every utterance to its
-# debug file, which speech.py reads.
+# What a blind student hears: runs a test (COMMAND ARGUMENT...) on Xvfb
+# under a window manager, with the screen reader Orca speaking Czech to a
+# silent sound card. Orca writes every utterance to the file that
+# ORCA_LOG names, where the test reads them (listening.py, or the web
+# edition's screen_reader.mjs).
+#
+#   run.sh /usr/bin/python3 speech.py PROGRAM
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [[ "${1:-}" == --session ]]; then
-    program="$2" home="$3"
+    shift
     pids=()
     # speech-dispatcher starts a process per voice module, which outlives it
     # when it is killed: the processes below each one started here go
@@ -30,12 +33,13 @@ if [[ "${1:-}" == --session ]]; then
     pids+=($!)
     speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
     pids+=($!)
-    # Orca and pyatspi come from Debian and run with the system's Python.
-    /usr/bin/python3 "$here/speech.py" "$program" "$home/orca.log"
+    # Orca comes from Debian and runs with the system's Python.
+    /usr/bin/python3 "$here/logged_orca.py" "$ORCA_LOG" &
+    pids+=($!)
+    "$@"
     exit
 fi
 
-program="$(realpath "$1")"
 source "$here/../../scripts/desktop-env.sh"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
@@ -49,5 +53,5 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' > "$home/.asoundrc"
 cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/"
 sed -i -E 's/^#? *AudioOutputMethod .*/AudioOutputMethod "alsa"/' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
-"${xvfb_run[@]}" dbus-run-session -- bash "$0" --session "$program" "$home"
+export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 ORCA_LOG="$home/orca.log"
+"${xvfb_run[@]}" dbus-run-session -- bash "$0" --session "$@"

@@ -8,131 +8,13 @@ alone, on the X server of $DISPLAY, and checks it:
   - flat review of the page shows the verdicts and the results of a second
     check, which were hidden when Orca first met the page.
 
-Usage: speech.py PROGRAM LOG
+Usage: run.sh /usr/bin/python3 speech.py PROGRAM
 """
 
-import re
 import subprocess
 import sys
-import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
-
-# How long the speech must pause before it counts as finished.
-QUIET = 1.5
-TIMEOUT = 20.0
-
-# Runs Orca with its informational messages, every utterance among them,
-# written to the log line by line, so that they can be read while it runs.
-# Orca refuses to start beside another Orca of the same user, even one in
-# another test's session; each session here has its own.
-ORCA = """
-import runpy, sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_INFO
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-sys.argv = ["orca"]
-launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-launcher["main"].__globals__["otherOrcas"] = lambda: []
-sys.exit(launcher["main"]())
-"""
-
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]")
-
-
-class Orca:
-    def __init__(self, log):
-        self.log = log
-        self.heard = 0
-        self.process = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log])
-
-    def utterances(self):
-        try:
-            with open(self.log, encoding="utf-8") as lines:
-                return [m.group(1) for m in map(UTTERANCE.search, lines) if m]
-        except FileNotFoundError:
-            return []
-
-    def says(self, *phrases):
-        """Waits until Orca has said the phrases, in this order, since what
-        was last heard, and returns what it said up to the last of them."""
-        deadline = time.monotonic() + TIMEOUT
-        while True:
-            said = self.utterances()[self.heard:]
-            end = _find_in_order(said, phrases)
-            if end is not None:
-                self.heard += end
-                return said[:end]
-            if time.monotonic() > deadline:
-                raise AssertionError(f"Orca did not say {phrases!r}; it said:\n" + "\n".join(said))
-            time.sleep(0.1)
-
-    def rest(self):
-        """What Orca says from now until it falls silent."""
-        said = self.utterances()
-        quiet_since = time.monotonic()
-        while time.monotonic() - quiet_since < QUIET:
-            time.sleep(0.1)
-            if self.utterances() != said:
-                said, quiet_since = self.utterances(), time.monotonic()
-        fresh = said[self.heard:]
-        self.heard = len(said)
-        return fresh
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-
-
-def _find_in_order(said, phrases):
-    """The number of utterances up to the one that holds the last phrase,
-    when all are there in order; else None."""
-    index = 0
-    for phrase in phrases:
-        while index < len(said) and phrase not in said[index]:
-            index += 1
-        if index == len(said):
-            return None
-        index += 1 if phrase == phrases[-1] else 0
-    return index
-
-
-class Keyboard:
-    def __init__(self):
-        self.display = display.Display()
-
-    def press(self, keys, times=1):
-        """Presses the keys together ("Insert+KP_Home") so many times, as a
-        student who knows the way does."""
-        codes = [self.display.keysym_to_keycode(XK.string_to_keysym(k)) for k in keys.split("+")]
-        for _ in range(times):
-            for code in codes:
-                xtest.fake_input(self.display, X.KeyPress, code)
-            for code in reversed(codes):
-                xtest.fake_input(self.display, X.KeyRelease, code)
-            self.display.sync()
-            time.sleep(0.2)
-
-
-def review_page(keys, orca):
-    """Everything flat review reads of the window, line by line from its top
-    until it reads the same line again at the bottom."""
-    orca.rest()
-    keys.press("Insert+KP_Home")
-    lines = orca.rest()
-    for _ in range(40):
-        keys.press("KP_Page_Up")
-        line = orca.rest()
-        if not line or line[-1] == lines[-1]:
-            break
-        lines += line
-    return lines
-
-
-def contains_in_order(said, *phrases):
-    assert _find_in_order(said, phrases) is not None, f"{phrases!r} not in:\n" + "\n".join(said)
-
+from listening import Keyboard, Orca, contains_in_order, review_page
 
 RESULTS = [
     "Střední doba bezporuchového provozu je 99499,1625 hodin.",
@@ -150,8 +32,8 @@ def where_am_i(keys, orca, *phrases):
     orca.says(*phrases)
 
 
-def main(program, log):
-    orca = Orca(log)
+def main(program):
+    orca = Orca()
     orca.says("Čtečka obrazovky zapnuta")
     student = subprocess.Popen([program])
     keys = Keyboard()
@@ -208,8 +90,7 @@ def main(program, log):
         print("passed: Orca announced the pages, the boxes, both checks and the results, and reviewed them")
     finally:
         student.kill()
-        orca.stop()
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1])
