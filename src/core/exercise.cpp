@@ -142,7 +142,8 @@ private:
              .lines = m_definition.statement,
              .font = {13},
              .colour = Colour::Lime,
-             .spokenName = title});
+             // The page and its title label say "Zadání N" already.
+             .spokenName = "Znění zadání"});
         Control &instruction = addLabel(2,
                                         "Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící "
                                         "značku spolehlivostní veličiny",

@@ -339,7 +339,7 @@ void readThePages(const Automation &automation)
 
     std::vector<Control> form3 = controlsOf(automation, waitForPage(L"Form3"));
     expect(form3, Text, L"Zadání 1");
-    expect(form3, Edit, L"Zadání 1");
+    expect(form3, Edit, L"Znění zadání");
     expect(form3, CheckBox, L"t, čas", L"1000 hodin");
     expect(form3, CheckBox, L"velké F, pravděpodobnost poruchy", L"0,01");
     expect(form3, CheckBox,
