@@ -216,7 +216,10 @@ function controlHtml(page, control, onScreen) {
         return `<div ${classAttribute(["picture"])} ${attributes.join(" ")}><img src="${picture.file}" width="${picture.width}" height="${picture.height}" alt="${alt}"${later}></div>`;
     }
     case "Announcement":
-        return `<div ${classAttribute(["sr"])} role="status" ${attributes.join(" ")}></div>`;
+        // Each announcement replaces the last one whole, so the text put in
+        // is the message: Orca reads a region kept atomic from its tree, in
+        // which the new text may not stand yet when it looks.
+        return `<div ${classAttribute(["sr"])} role="status" aria-atomic="false" ${attributes.join(" ")}></div>`;
     default:
         throw new Error(`make_site: no element for ${control.kind}`);
     }
@@ -231,10 +234,10 @@ const pagesHtml = set.pages.map((page, index) => {
     const shown = startFocus.page === index;
     const controls = page.controls.map((control) => {
         let html = controlHtml(page, control, shown);
-        // A right check takes the focus to the results, where a second
-        // Enter does nothing.
+        // A right check takes the focus to the results' heading, where a
+        // second Enter does nothing.
         if (control.name === exerciseOn[index]?.resultsHeading)
-            html = html.replace(/^<(\w+) /, '<$1 tabindex="-1" ');
+            html = html.replace(/^<(\w+) /, '<$1 role="heading" aria-level="2" tabindex="-1" ');
         return shown && control.name === startFocus.control ? html.replace(/^<(\w+) /, "<$1 autofocus ") : html;
     });
     return `<section id="${page.name}" class="page" aria-label="${escapeHtml(page.spokenName)}" data-title="${escapeHtml(titleOf(page))}"` +

@@ -329,16 +329,22 @@ function runPage() {
             waiting.push(perform);
     }
 
-    document.addEventListener("click", (event) => {
-        const button = event.target.closest("section.page button[data-control]");
-        if (!button)
-            return;
+    // Each button hears its own clicks: a screen reader calls whatever has
+    // a listener for them above it "clickable", and the results' heading is
+    // no such thing.
+    function pressed(event) {
+        const button = event.currentTarget;
         const page = pageOf(button), name = button.dataset.control, setting = decimalSetting();
         act((drill) => {
             drill.setDecimalSeparator(setting);
             return drill.press(page, name);
         });
-    });
+    }
+    const listenToButtons = () => {
+        for (const button of document.querySelectorAll("section.page button[data-control]"))
+            button.addEventListener("click", pressed);
+    };
+    listenToButtons();
 
     document.addEventListener("change", (event) => {
         const box = event.target;
@@ -406,6 +412,7 @@ function runPage() {
     ended.querySelector("button").addEventListener("click", () => {
         pages.forEach((page, i) => (page.outerHTML = pristine[i]));
         pages = [...document.querySelectorAll("section.page")];
+        listenToButtons();
         ended.hidden = true;
         drill = null;
         document.body.dataset.state = "loading";
