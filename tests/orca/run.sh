@@ -53,5 +53,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' > "$home/.asoundrc"
 cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/"
 sed -i -E 's/^#? *AudioOutputMethod .*/AudioOutputMethod "alsa"/' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 ORCA_LOG="$home/orca.log"
+# Python keeps no compiled copies beside the tests.
+export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 ORCA_LOG="$home/orca.log" PYTHONDONTWRITEBYTECODE=1
 "${xvfb_run[@]}" dbus-run-session -- bash "$0" --session "$@"

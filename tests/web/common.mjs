@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -132,8 +133,18 @@ export const engine = process.env.TARSILO_ENGINE ?? "chromium";
 
 // Debian's Chromium, or with `engine` "firefox" Debian's Firefox, headless,
 // or with "webkit" WebKitGTK's MiniBrowser (webdriver.mjs), under the
-// language `language`.
-export async function launchBrowser(language, engine = "chromium") {
+// language `language`. With `onScreen`, Chromium opens a window on the
+// display, whose pages a screen reader reads.
+// A window as a student has it: its tree open to screen readers, and a
+// profile of its own that does not offer to translate the Czech page.
+function onScreenArguments() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tarsilo-chromium-"));
+    fs.mkdirSync(path.join(profile, "Default"));
+    fs.writeFileSync(path.join(profile, "Default", "Preferences"), JSON.stringify({ translate: { enabled: false } }));
+    return ["--force-renderer-accessibility", "--start-maximized", `--user-data-dir=${profile}`];
+}
+
+export async function launchBrowser(language, engine = "chromium", { onScreen = false, address = null } = {}) {
     if (engine === "webkit")
         return launchWebKit(language);
     if (engine === "firefox") {
@@ -143,10 +154,13 @@ export async function launchBrowser(language, engine = "chromium") {
     const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
     return puppeteer.launch({
         executablePath: "/usr/bin/chromium",
-        headless: true,
-        args: [`--accept-lang=${language}`, ...(asRoot ? ["--no-sandbox"] : []), "--enable-unsafe-swiftshader",
+        headless: !onScreen,
+        defaultViewport: onScreen ? null : undefined,
+        args: [`--accept-lang=${language}`, ...(asRoot ? ["--no-sandbox"] : []),
+               ...(onScreen ? onScreenArguments() : []), "--enable-unsafe-swiftshader",
                "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-               "--disable-sync", "--disable-dev-shm-usage"],
+               "--disable-sync", "--disable-dev-shm-usage", ...(address ? [address] : [])],
+        ignoreDefaultArgs: onScreen ? ["--enable-automation"] : [],
     });
 }
 
