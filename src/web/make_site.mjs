@@ -72,12 +72,14 @@ for (const separator of [",", "."]) {
 }
 
 // The view's own words: what it says when the program has ended, while it
-// loads, and when it could not be downloaded.
+// loads, when it could not be downloaded, and when a course platform does
+// not take the record of the work.
 const words = {
     ended: "Program byl ukončen.",
     again: "Spustit znovu",
     loading: "Načítání programu…",
     failed: "Program se nepodařilo stáhnout. Zkontrolujte připojení k síti a zkuste to znovu.",
+    unrecorded: "Výsledky se nedaří zaznamenat do kurzu, práce v programu se neukládá.",
 };
 
 // ---- Faces ------------------------------------------------------------------
@@ -304,6 +306,7 @@ ${pagesHtml.join("\n")}
 ${message("ended", words.ended, true)}
 ${message("failed", words.failed, true, 'role="alert"')}
 ${message("loading", words.loading, false, 'role="status"', "<progress></progress>")}
+<p id="unrecorded" class="note" role="alert" hidden>${escapeHtml(words.unrecorded)}</p>
 </main>
 </body>
 </html>

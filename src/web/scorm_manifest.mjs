@@ -1,6 +1,6 @@
 // Writes the SCORM 1.2 manifest (imsmanifest.xml) of the web edition's
 // folder: one activity, the drill, started by index.html, with every file of
-// the folder.
+// the folder but the manifest and the schemas beside it.
 //
 // Usage: node scorm_manifest.mjs SITE-FOLDER VERSION > imsmanifest.xml
 
@@ -15,8 +15,9 @@ if (!version) {
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const title = escape(/<title>([^<]*)<\/title>/.exec(fs.readFileSync(path.join(site, "index.html"), "utf8"))[1]);
 // The manifest is no file of the activity (it may already stand in the
-// folder, as the shell makes it for the output).
-const files = fs.readdirSync(site).filter((file) => file !== "imsmanifest.xml").sort()
+// folder, as the shell makes it for the output), and neither are the
+// schemas, which are there to check the package.
+const files = fs.readdirSync(site).filter((file) => file !== "imsmanifest.xml" && !file.endsWith(".xsd")).sort()
     .map((file) => `      <file href="${escape(file)}"/>`);
 
 process.stdout.write(`<?xml version="1.0" encoding="UTF-8"?>

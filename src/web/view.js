@@ -261,6 +261,8 @@ function runPage() {
                 const focusWithin = !page.hidden && page.contains(document.activeElement);
                 page.hidden = false;
                 document.title = page.dataset.title;
+                if (page.dataset.exercise)
+                    globalThis.tarsiloCourse?.opened(Number(page.dataset.exercise));
                 // At the start the page is already there and the student
                 // may have moved on from where it put the focus.
                 if (!focusWithin)

@@ -249,19 +249,25 @@ export const homeButton = (page) =>
     description.pages[page].controls.find((control) => control.kind === "Button" &&
                                                       control.caption === "Zpět na hlavní stránku").name;
 
-// Exercise `exercise` solved from the main page and checked, then back to
-// the main page, by the student's acts on the page elements: `press` clicks
-// or taps the element of a selector; `target` is the tab or the frame with
-// the drill. The right boxes are the drill's own; only a solved exercise
-// shows its results.
-export async function solveExercise(target, exercise, press) {
+// Exercise `exercise` brought on screen from the main page by the
+// student's acts on the page elements: `press` clicks or taps the element of
+// a selector; `target` is the tab or the frame with the drill.
+export async function openExercise(target, exercise, press) {
     const [mainPage, list] = description.pages;
-    const page = description.pages[exercise.page].name;
     await press(`#${mainPage.name}-Button2`);
     await waitForTitle(target, list);
     await press(`#${list.name}-RadioButton${exercise.number}`);
     await press(`#${list.name}-Button2`);
     await waitForTitle(target, description.pages[exercise.page]);
+}
+
+// Exercise `exercise` solved from the main page and checked, then back to
+// the main page (openExercise). The right boxes are the drill's own; only a
+// solved exercise shows its results.
+export async function solveExercise(target, exercise, press) {
+    const mainPage = description.pages[0];
+    const page = description.pages[exercise.page].name;
+    await openExercise(target, exercise, press);
     for (const row of exercise.rows)
         await press(`#${page}-${row.rightBox}`);
     await press(`#${page}-Button3`);
