@@ -56,7 +56,8 @@ async function pinchEnlarges(tab, { width, height }) {
     await tab.waitForFunction((scale) => visualViewport.scale > 1.5 * scale, { timeout: 10000 }, before);
 }
 
-const failures = await withSite({ language: "cs-CZ" }, (browser, address) => cases("small screens", screens, async (screen) => {
+let failures = 0;
+await withSite({ language: "cs-CZ" }, async (browser, address) => (failures += await cases("small screens", screens, async (screen) => {
     const { tab, problems } = await openSite(browser, address, { viewport: screen.viewport });
     // A phone held sideways has its viewport tag widened, which the page
     // follows at the next frame.
@@ -82,5 +83,5 @@ const failures = await withSite({ language: "cs-CZ" }, (browser, address) => cas
     }
     assert.deepEqual(problems, []);
     await tab.close();
-}));
+})));
 process.exitCode = failures ? 1 : 0;
