@@ -114,50 +114,93 @@ async function anotherDrill(module) {
 }
 
 // The pages' screen is 1040 x 712 CSS pixels, as the pages stand on a
-// desktop. A phone lays the page out as wide as the viewport tag says
-// (1040 at first) and shows it scaled to the screen; where the screen is
-// wider than the pages are high (a phone held sideways), the tag is widened
-// until the whole height fits too. On a touch screen the style sheet puts
-// the pages in the middle, so that they stand there from the first frame.
-// A course platform's frame, where the tag means nothing, has the pages
-// drawn smaller when it is smaller than they are, in its middle, and
-// follows every change of its size. A desktop browser's window keeps them
-// as they are, so that its zoom works as on any page.
+// desktop: each page a window at its own place on it. Where the room is
+// smaller than that (a phone, a tablet, a course platform's frame), the page
+// on screen is what is fitted to it instead: as large as its proportions
+// allow, whole, in the middle, with the rest of the pages' screen cut off
+// around it. It follows every page shown (the function answered is told
+// each) and every change of the room's size. With no page on screen (the
+// program ended, or could not start) the messages stand where the last page
+// stood.
+//
+// A phone lays the page out as wide as the viewport tag says and scales that
+// to its screen, so the tag is made the page's width, or where the screen is
+// wider than the page's proportions (a phone held sideways) the width at
+// which the page's height fits. The browser's own scale keeps the text
+// sharp and leaves pinching to it; it enlarges the page where the screen is
+// larger (a tablet), as the screen is all the room there is.
+// A frame, where the tag means nothing, has the page scaled by a transform,
+// which browsers draw anew at its scale, so text stays sharp. It is scaled
+// up in a frame larger than the pages' screen too: the frame is the room
+// the platform gives the drill, a page that fell back to its own size once
+// the frame passed 1040 x 712 would jump, and a zoom of the platform's page
+// still scales the frame and the page in it.
+// A desktop browser's window keeps the pages where they stand, at their own
+// size, so that its zoom works as on any page; a small one scrolls.
 function fitToScreen(screen) {
     const width = 1040, height = 712;
     const viewport = document.querySelector('meta[name="viewport"]');
     const root = document.documentElement;
     const framed = window.parent !== window;
-    root.classList.toggle("framed", framed);
-    // A frame never scrolls the pages: they fit, or are drawn smaller. Its
-    // scroll bars would take room from what is measured.
-    if (framed)
-        root.style.overflow = "hidden";
+    // A phone lays out the tag's width, as written, and scales it to its
+    // screen; a desktop window (or a desktop zoom) can be as wide by chance.
+    const phone = !framed && matchMedia("(pointer: coarse)").matches &&
+                  (globalThis.visualViewport?.scale ?? 1) !== 1 && root.clientWidth === width;
+    if (!framed && !phone)
+        return () => {};
+    // The style sheet then cuts the pages' screen off at the room's edges:
+    // nothing scrolls, nor makes a phone lay out a wider page.
+    root.classList.add("fitted");
     let tagWidth = width;
-    function fitTag() {
-        // A phone shows the tag's width scaled to its screen; a desktop
-        // window (or a desktop zoom) can be as wide as the tag by chance,
-        // and there the pages must stay where they are.
-        const scaled = (globalThis.visualViewport?.scale ?? 1) !== 1;
-        if (!scaled || root.clientWidth !== tagWidth)
+    let shown = { left: 0, top: 0, width, height }; // the rectangle fitted, on the pages' screen
+
+    // The tag's width at which the rectangle fills the room, where it does
+    // not already: within two pixels in one direction, as the room's
+    // height is rounded to whole pixels. The tag's change resizes the room.
+    function fitTag(room) {
+        const fits = shown.width <= room.width && shown.height <= room.height;
+        if (fits && Math.min(room.width - shown.width, room.height - shown.height) <= 2)
             return;
-        const wanted = Math.max(width, Math.ceil(height * root.clientWidth / root.clientHeight));
+        const wanted = Math.max(shown.width, Math.ceil(shown.height * room.width / room.height));
         if (wanted !== tagWidth) {
             tagWidth = wanted;
             viewport.content = `width=${wanted}`;
         }
     }
-    function fitFrame() {
-        const shownWidth = root.clientWidth, shownHeight = root.clientHeight;
-        const scale = Math.min(1, shownWidth / width, shownHeight / height);
-        const margin = (shown, size) => (scale < 1 ? Math.max(0, Math.floor((shown - size * scale) / 2)) : 0);
-        screen.style.transform = scale < 1 ? `scale(${scale})` : "";
-        screen.style.left = `${margin(shownWidth, width)}px`;
-        screen.style.top = `${margin(shownHeight, height)}px`;
+    const measure = () => ({ width: root.clientWidth, height: root.clientHeight });
+    function fit() {
+        let room = measure(), scale = 1;
+        if (!room.width || !room.height)
+            return;
+        if (phone) {
+            // The room as the tag makes it, where the browser lays that out
+            // at once; else the resize that follows places the page again.
+            fitTag(room);
+            room = measure();
+        } else {
+            scale = Math.min(room.width / shown.width, room.height / shown.height);
+        }
+        // The rectangle's edges on whole pixels (where it fills the room, its
+        // scaled size may pass the room's by a rounding error).
+        const start = (roomSize, size, at) => Math.max(0, Math.floor((roomSize - size * scale) / 2)) - at * scale;
+        screen.style.transform = scale === 1 ? "" : `scale(${scale})`;
+        screen.style.left = `${start(room.width, shown.width, shown.left)}px`;
+        screen.style.top = `${start(room.height, shown.height, shown.top)}px`;
+        for (const [side, value] of Object.entries(shown))
+            screen.style.setProperty(`--shown-${side}`, `${value}px`);
     }
-    const fit = framed ? fitFrame : fitTag;
+    function show(page) {
+        if (page.offsetWidth && page.offsetHeight)
+            shown = { left: page.offsetLeft, top: page.offsetTop, width: page.offsetWidth, height: page.offsetHeight };
+        fit();
+    }
     addEventListener("resize", fit);
-    fit();
+    const first = screen.querySelector("section.page:not([hidden])");
+    if (first)
+        show(first);
+    else
+        fit();
+    return show;
 }
 
 // A copy for use without a network, where the browser keeps one (over
@@ -260,6 +303,7 @@ function runPage() {
                 const page = pages[change.page];
                 const focusWithin = !page.hidden && page.contains(document.activeElement);
                 page.hidden = false;
+                fitPage(page);
                 document.title = page.dataset.title;
                 if (page.dataset.exercise)
                     globalThis.tarsiloCourse?.opened(Number(page.dataset.exercise));
@@ -384,7 +428,7 @@ function runPage() {
         element(page, order[next]).focus();
     });
 
-    fitToScreen(document.getElementById("screen"));
+    const fitPage = fitToScreen(document.getElementById("screen"));
     keepOfflineCopy();
 
     function failedToStart(error) {

@@ -4,9 +4,9 @@
 // solved is a score of 17, solved again still 17; Konec commits the time
 // spent and leaves the session open, so that the drill started again goes
 // on recording: all six are 100 and "completed"; leaving the page finishes.
-// In the frame no copy for use offline is kept, and the pages are drawn
-// smaller to fit the frame, following its size. Without a platform the same
-// page runs with no course.
+// In the frame no copy for use offline is kept, and the page on screen fills
+// the frame as far as its proportions allow, following its size and each
+// page shown. Without a platform the same page runs with no course.
 //
 // What the teacher reads: every check a row's interaction, every exercise an
 // objective, the checks each exercise took, kept across a reload as the
@@ -65,7 +65,6 @@ API.LMSGetLastError = () => (refusing ? "405" : error());`,
 const pages = { "/course.html": platformPage(), "/scorm12.js": api };
 for (const [address, platform] of Object.entries(platforms))
     pages[address] = platformPage(platform);
-const pagesSize = { width: 1040, height: 712 };
 const mainPage = description.pages[0];
 const konec = mainPage.controls.find((control) => control.kind === "Button" && control.caption === "Konec").name;
 
@@ -85,9 +84,18 @@ async function sessionSeconds(tab) {
     return 3600 * Number(parts[1]) + 60 * Number(parts[2]) + Number(parts[3]);
 }
 
+// The page on screen in the frame: which, where the frame draws it and at
+// what scale.
+const shownIn = (frame) => frame.evaluate(() => {
+    const page = document.querySelector("section.page:not([hidden])");
+    const box = page.getBoundingClientRect();
+    return { name: page.id, left: box.left, top: box.top, width: box.width, height: box.height,
+             scale: new DOMMatrix(getComputedStyle(document.getElementById("screen")).transform).a };
+});
+
 // The frame made `width` x `height`, once the drill in it has had the
-// resize: the pages' screen where the frame shows it, and its scale.
-async function screenIn(tab, frame, width, height) {
+// resize: the page on screen there.
+async function pageIn(tab, frame, width, height) {
     await tab.$eval("iframe", (element, w, h) => {
         element.style.width = `${w}px`;
         element.style.height = `${h}px`;
@@ -95,23 +103,41 @@ async function screenIn(tab, frame, width, height) {
     await frame.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
     // A resize is handled before the next frame is drawn.
     await frame.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
-    return frame.$eval("#screen", (screen) => {
-        const box = screen.getBoundingClientRect();
-        return { left: box.left, top: box.top, width: box.width, height: box.height,
-                 scale: new DOMMatrix(getComputedStyle(screen).transform).a };
-    });
+    return shownIn(frame);
 }
 
-function assertFits(shown, width, height) {
-    const scale = Math.min(1, width / pagesSize.width, height / pagesSize.height);
-    const label = `a ${width} x ${height} frame`;
-    assert.ok(Math.abs(shown.scale - scale) < 1e-6, `${label}: scale ${shown.scale}, fitting ${scale}`);
-    assert.ok(Math.abs(shown.width - pagesSize.width * scale) < 0.5 &&
-              Math.abs(shown.height - pagesSize.height * scale) < 0.5, `${label}: ${shown.width} x ${shown.height}`);
-    // Drawn smaller, in the middle of the frame; else where they stand.
-    const margins = scale < 1 ? [(width - shown.width) / 2, (height - shown.height) / 2] : [0, 0];
-    assert.ok(Math.abs(shown.left - margins[0]) <= 1 && Math.abs(shown.top - margins[1]) <= 1,
-              `${label}: the pages at ${shown.left}, ${shown.top}, expected ${margins}`);
+// The scale at which `page` (a page description) fills a frame of
+// `width` x `height` as far as its proportions allow.
+const fillingScale = (page, width, height) => Math.min(width / page.client.width, height / page.client.height);
+
+// The page `shown` is `page`, filling the frame, in its middle.
+function assertFits(shown, page, width, height) {
+    const scale = fillingScale(page, width, height);
+    const label = `${page.name} in a ${width} x ${height} frame`;
+    assert.equal(shown.name, page.name);
+    // The style's transform is written with six figures.
+    assert.ok(Math.abs(shown.scale / scale - 1) < 1e-5, `${label}: scale ${shown.scale}, filling ${scale}`);
+    assert.ok(Math.abs(shown.width - page.client.width * scale) < 0.5 &&
+              Math.abs(shown.height - page.client.height * scale) < 0.5, `${label}: ${shown.width} x ${shown.height}`);
+    // The page's edges are put on whole pixels.
+    const margins = [(width - shown.width) / 2, (height - shown.height) / 2];
+    assert.ok(Math.abs(shown.left - margins[0]) <= 1.5 && Math.abs(shown.top - margins[1]) <= 1.5,
+              `${label}: the page at ${shown.left}, ${shown.top}, expected ${margins}`);
+}
+
+// A click with the mouse where a frame of `width` x `height` draws button
+// `control` of `page`, reckoned from the button's place on the page: the
+// button is what is there.
+async function clickDrawn(tab, frame, page, control, width, height) {
+    const scale = fillingScale(page, width, height);
+    const { rect } = page.controls.find((each) => each.name === control);
+    const x = (width - page.client.width * scale) / 2 + (rect.left + rect.width / 2) * scale;
+    const y = (height - page.client.height * scale) / 2 + (rect.top + rect.height / 2) * scale;
+    assert.equal(await frame.evaluate((x, y) => document.elementFromPoint(x, y)?.id, x, y), `${page.name}-${control}`,
+                 `what is drawn at ${x}, ${y} in a ${width} x ${height} frame`);
+    const [left, top] = await tab.$eval("iframe", (element) => [element.getBoundingClientRect().left,
+                                                                element.getBoundingClientRect().top]);
+    await tab.mouse.click(left + x, top + y);
 }
 
 // What the platform holds of the student's work: the record kept for the
@@ -255,9 +281,27 @@ await withSite({ language: "cs-CZ", pages },
                      "no service worker inside the platform");
     console.log("ok   scorm: no copy for use offline inside the platform");
 
-    for (const [width, height] of [[832, 570], [1100, 760], [520, 400], [900, 320], [1040, 712]])
-        assertFits(await screenIn(tab, frame, width, height), width, height);
-    console.log("ok   scorm: the pages drawn to fit the frame, following its size");
+    // The main page in a frame made 900 pixels high from 500 and back, then
+    // narrower, lower, larger than the pages' screen; the list and an
+    // exercise page, each reached by a click where its button is drawn, in
+    // the frame as it was and resized. The platform's page has room for them.
+    await tab.setViewport({ width: 1200, height: 1000 });
+    for (const [width, height] of [[832, 500], [832, 900], [832, 500], [520, 400], [900, 320], [1100, 760]])
+        assertFits(await pageIn(tab, frame, width, height), mainPage, width, height);
+    const list = description.pages[1], exercise = description.exercises[0];
+    const exercisePage = description.pages[exercise.page];
+    await clickDrawn(tab, frame, mainPage, "Button2", 1100, 760);
+    await waitForTitle(frame, list);
+    assertFits(await shownIn(frame), list, 1100, 760);
+    assertFits(await pageIn(tab, frame, 832, 500), list, 832, 500);
+    await frame.click(`#${list.name}-RadioButton${exercise.number}`);
+    await clickDrawn(tab, frame, list, "Button2", 832, 500);
+    await waitForTitle(frame, exercisePage);
+    assertFits(await shownIn(frame), exercisePage, 832, 500);
+    assertFits(await pageIn(tab, frame, 520, 400), exercisePage, 520, 400);
+    await clickDrawn(tab, frame, exercisePage, homeButton(exercise.page), 520, 400);
+    await waitForTitle(frame, mainPage);
+    console.log("ok   scorm: the page on screen fills the frame, following its size and the page shown; clicks land where it is drawn");
 
     // The student goes elsewhere in the course.
     await tab.$eval("iframe", (element) => (element.src = "about:blank"));
