@@ -234,15 +234,24 @@ const pagesHtml = set.pages.map((page, index) => {
     place(page.name, { left: px(page.window.left), top: px(page.window.top), width: px(page.client.width),
                        height: px(page.client.height), background: css(set.colours.Teal) });
     const shown = startFocus.page === index;
+    // The page's name is its heading: the label that shows it where there
+    // is one, else a heading for screen readers alone. It names the page's
+    // region too, so it is heard once, as the page comes.
+    const title = page.controls.find((control) => control.kind === "Label" && control.caption === page.spokenName);
+    const titleId = `${page.name}-${title ? title.name : "title"}`;
     const controls = page.controls.map((control) => {
         let html = controlHtml(page, control, shown);
+        if (control === title)
+            html = html.replace(/^<(\w+) /, '<$1 role="heading" aria-level="1" ');
         // A right check takes the focus to the results' heading, where a
         // second Enter does nothing.
         if (control.name === exerciseOn[index]?.resultsHeading)
             html = html.replace(/^<(\w+) /, '<$1 role="heading" aria-level="2" tabindex="-1" ');
         return shown && control.name === startFocus.control ? html.replace(/^<(\w+) /, "<$1 autofocus ") : html;
     });
-    return `<section id="${page.name}" class="page" aria-label="${escapeHtml(page.spokenName)}" data-title="${escapeHtml(titleOf(page))}"` +
+    if (!title)
+        controls.unshift(`<h1 id="${titleId}" class="sr">${escapeHtml(page.spokenName)}</h1>`);
+    return `<section id="${page.name}" class="page" aria-labelledby="${titleId}" data-title="${escapeHtml(titleOf(page))}"` +
            ` data-tab-order="${page.tabOrder.join(" ")}"` +
            (index in exerciseOn ? ` data-exercise="${exerciseOn[index].number}"` +
                                   ` data-results="${exerciseOn[index].resultsHeading}"` : "") + `${shown ? "" : " hidden"}>\n${controls.join("\n")}\n</section>`;
