@@ -5,7 +5,9 @@
 set -euo pipefail
 program="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
+# Made apart from the export, which would hide a failed mktemp from set -e.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # pyatspi comes from Debian and runs with the system's Python.
 source "$here/../../scripts/desktop-env.sh"

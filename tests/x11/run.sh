@@ -33,7 +33,9 @@ program="$(realpath "$1")"
 geometry="$(realpath "$2")"
 source "$here/../../scripts/desktop-env.sh"
 seed="${TARSILO_CLOSE_SEED:-2026}"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
+# Made apart from the export, which would hide a failed mktemp from set -e.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for wm in none openbox; do
     for load in idle busy; do
