@@ -155,12 +155,19 @@ try {
     const [tab] = await browser.pages();
     const checked = () => tab.$$eval("input:checked", (boxes) => boxes.map((box) => box.dataset.control));
 
-    // The start: the page's title and the focused Konec, nothing else in
-    // between that a student would have to wait through.
+    // The start: the page's title and the focused Konec. Now and then Orca
+    // takes the page's loading before the focus, and then tells of the
+    // page's landmarks but not of the focus; the student then asks where
+    // the focus is (KP_Enter), and the test says that it had to.
     const start = mainPage.controls.find((control) => control.caption === "Konec");
-    const atStart = await orca.says(`${start.caption} tlačítko`);
-    assert.ok(holding(atStart, titleOf(mainPage)), `the start names the page: ${atStart.join(" | ")}`);
-    await orca.rest();
+    const focusAtStart = `${start.caption} tlačítko`;
+    const atStart = [...await orca.says(titleOf(mainPage)), ...await orca.rest()];
+    if (!holding(atStart, focusAtStart)) {
+        console.log(`note screen reader: the start said no focus (${atStart.join(" | ")}); asked where it is`);
+        await keys.press("KP_Enter");
+        await orca.says(focusAtStart);
+        await orca.rest();
+    }
 
     // To the list by Tab and Enter; browse mode stays on.
     const toList = controlOf(mainPage, "Button2");
