@@ -98,7 +98,9 @@ async function measured(tab) {
                 element.hidden = hidden;
             }
             pages[section.id] = { hidden: wasHidden, tabOrder: section.dataset.tabOrder,
-                                  label: section.getAttribute("aria-label"), controls };
+                                  label: document.getElementById(section.getAttribute("aria-labelledby"))?.textContent,
+                                  heading: document.getElementById(section.getAttribute("aria-labelledby"))
+                                      ?.matches("h1, [role=heading][aria-level='1']"), controls };
             section.hidden = wasHidden;
         }
         return pages;
@@ -119,7 +121,9 @@ tests.push({ name: "every page and control as an element", run: async () => {
             assert.ok(shown, page.name);
             assert.equal(shown.hidden, index !== 0, `${page.name} on screen at the start`);
             assert.equal(shown.tabOrder, page.tabOrder.join(" "));
+            // Named by its heading, which says the page's name.
             assert.equal(shown.label, page.spokenName);
+            assert.equal(shown.heading, true, `${page.name}: named by its heading`);
             assert.deepEqual(Object.keys(shown.controls), page.controls.map((control) => control.name),
                              `${page.name}: the controls in reading order`);
             for (const control of page.controls) {
