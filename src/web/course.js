@@ -41,6 +41,9 @@
     const api = apiIn(window.parent !== window ? window.parent : null) ?? apiIn(window.opener);
     if (!api)
         return;
+    // Inside a platform, whether or not it records: the page keeps no copy
+    // for use offline there (view.js).
+    globalThis.tarsiloInPlatform = true;
 
     // The student works on, but should know that the work does not reach
     // the course: said once, at the edge of the page, where a screen reader

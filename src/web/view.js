@@ -211,7 +211,7 @@ function fitToScreen(screen) {
 function keepOfflineCopy() {
     if (!("serviceWorker" in navigator) || !isSecureContext)
         return;
-    if (!globalThis.tarsiloCourse) {
+    if (!globalThis.tarsiloInPlatform) {
         navigator.serviceWorker.register("sw.js").then((registration) => registration.update()).catch(() => {});
         return;
     }

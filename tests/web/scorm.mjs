@@ -442,6 +442,9 @@ await withSite({ language: "cs-CZ", pages },
         await backHome(refusing, first);
         await solveExercise(refusing.frame, first, refusing.click);
         assert.equal(await refusing.frame.evaluate(() => noteChanges), 0);
+        // Inside a platform still: no copy for use offline.
+        assert.equal(await refusing.frame.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length),
+                     0, "no offline copy");
         assert.deepEqual(refusing.problems, []);
         await refusing.tab.close();
     });
