@@ -21,12 +21,9 @@ if [[ ! -f "$schemas/imscp_rootv1p1p2.xsd" ]]; then
 fi
 
 source "$build/product.env"
-stage="$(mktemp -d)"
-trap 'rm -rf "$stage"' EXIT
+source "$root/scripts/stage.sh"
 mkdir -p "$out"
 cp "$build"/site/* "$stage/"
-cp "$root/LICENSE" "$stage/LICENSE.txt"
-cp "$root/THIRD-PARTY-NOTICES.md" "$stage/THIRD-PARTY-NOTICES.txt"
 zip_file="$out/tarsilo-$VERSION-web.zip"
 rm -f "$zip_file"
 (cd "$stage" && zip -q -X "$zip_file" ./*)

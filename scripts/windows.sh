@@ -24,12 +24,9 @@ source "$root/scripts/desktop-env.sh"
 
 source "$build/product.env"
 dist="$root/dist"
-stage="$(mktemp -d)"
-trap 'rm -rf "$stage"' EXIT
+source "$root/scripts/stage.sh"
 mkdir -p "$dist"
 x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
-cp "$root/LICENSE" "$stage/LICENSE.txt"
-cp "$root/THIRD-PARTY-NOTICES.md" "$stage/THIRD-PARTY-NOTICES.txt"
 zip_file="$dist/tarsilo-$VERSION-windows-x64.zip"
 rm -f "$zip_file"
 (cd "$stage" && zip -q -X "$zip_file" tarsilo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt)
