@@ -22,11 +22,25 @@ if [[ "${1:-}" == --session ]]; then
             echo "$child"
         done
     }
+    # They are waited for too, a few seconds at most, then killed: a voice
+    # module still writing its log would keep the home folder from being
+    # removed. A process that has ended but is not yet reaped counts as gone.
+    running() { [[ "$(ps -o stat= -p "$1" 2>/dev/null)" == [^Z]* ]]; }
     end_started() {
-        local pid
+        local pid alive ending=()
         for pid in "${pids[@]}"; do
-            kill $(below "$pid") "$pid" 2>/dev/null || true
+            ending+=($(below "$pid") "$pid")
         done
+        kill "${ending[@]}" 2>/dev/null || true
+        for _ in $(seq 50); do
+            alive=()
+            for pid in "${ending[@]}"; do
+                running "$pid" && alive+=("$pid")
+            done
+            ((${#alive[@]})) || return 0
+            sleep 0.1
+        done
+        kill -KILL "${alive[@]}" 2>/dev/null || true
     }
     trap end_started EXIT
     openbox --sm-disable >/dev/null 2>&1 &
