@@ -65,19 +65,27 @@ export function connect(instance) {
     };
 }
 
-export async function instantiate(bytes) {
+// A drill of the module's bytes, or of a module compiled before, with the
+// compiled module to make further drills of.
+async function drillOf(source) {
     const made = imports();
-    const { instance } = await WebAssembly.instantiate(bytes, made.object);
+    const result = await WebAssembly.instantiate(source, made.object);
+    // Bytes give the module and its instance; a compiled module the instance.
+    const instance = result.instance ?? result;
     made.bind(instance);
-    return connect(instance);
+    return { drill: connect(instance), module: result.module ?? source };
+}
+
+export async function instantiate(bytes) {
+    return (await drillOf(bytes)).drill;
 }
 
 // ---- The page --------------------------------------------------------------
 
-// The module's bytes, with `progress(received, total)` told as they come
-// (total 0 where the server does not say the size, as with compression).
-// The module is small, so it is compiled once it is all there, whatever
-// type the server gives it.
+// A drill of the module at `address` (drillOf), with `progress(received, total)`
+// told as its bytes come (total 0 where the server does not say the size, as
+// with compression). The module is small, so it is compiled once it is all
+// there, whatever type the server gives it.
 async function download(address, progress) {
     const response = await fetch(address);
     if (!response.ok)
@@ -99,18 +107,7 @@ async function download(address, progress) {
         bytes.set(chunk, at);
         at += chunk.length;
     }
-    const made = imports();
-    const result = await WebAssembly.instantiate(bytes, made.object);
-    made.bind(result.instance);
-    return { drill: connect(result.instance), module: result.module };
-}
-
-// A fresh drill of a module compiled before.
-async function anotherDrill(module) {
-    const made = imports();
-    const instance = await WebAssembly.instantiate(module, made.object);
-    made.bind(instance);
-    return connect(instance);
+    return drillOf(bytes);
 }
 
 // The pages' screen is 1040 x 712 CSS pixels, as the pages stand on a
@@ -462,7 +459,7 @@ function runPage() {
         ended.hidden = true;
         drill = null;
         document.body.dataset.state = "loading";
-        anotherDrill(module).then(begin, failedToStart);
+        drillOf(module).then(({ drill: fresh }) => begin(fresh), failedToStart);
     });
     failed.querySelector("button").addEventListener("click", () => location.reload());
 
