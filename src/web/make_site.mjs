@@ -227,6 +227,9 @@ function controlHtml(page, control, onScreen) {
     }
 }
 
+// A control's element with `attributes` more in its opening tag.
+const withAttributes = (html, attributes) => html.replace(/^<(\w+) /, `<$1 ${attributes} `);
+
 const exerciseOn = Object.fromEntries(set.exercises.map((exercise) => [exercise.page, exercise]));
 // A document's title says the page and the program.
 const titleOf = (page) => `${page.spokenName} – ${options.product}`;
@@ -242,12 +245,12 @@ const pagesHtml = set.pages.map((page, index) => {
     const controls = page.controls.map((control) => {
         let html = controlHtml(page, control, shown);
         if (control === title)
-            html = html.replace(/^<(\w+) /, '<$1 role="heading" aria-level="1" ');
+            html = withAttributes(html, 'role="heading" aria-level="1"');
         // A right check takes the focus to the results' heading, where a
         // second Enter does nothing.
         if (control.name === exerciseOn[index]?.resultsHeading)
-            html = html.replace(/^<(\w+) /, '<$1 role="heading" aria-level="2" tabindex="-1" ');
-        return shown && control.name === startFocus.control ? html.replace(/^<(\w+) /, "<$1 autofocus ") : html;
+            html = withAttributes(html, 'role="heading" aria-level="2" tabindex="-1"');
+        return shown && control.name === startFocus.control ? withAttributes(html, "autofocus") : html;
     });
     if (!title)
         controls.unshift(`<h1 id="${titleId}" class="sr">${escapeHtml(page.spokenName)}</h1>`);
