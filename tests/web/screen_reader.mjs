@@ -56,32 +56,28 @@ class Listener {
 
     // Waits until an utterance holds `phrase`; answers what was said up to
     // and with it.
-    async says(phrase) {
-        const deadline = Date.now() + patience;
-        for (;;) {
-            const fresh = this.all().slice(this.heard);
-            const at = fresh.findIndex((utterance) => utterance.includes(phrase));
-            if (at >= 0) {
-                this.heard += at + 1;
-                return fresh.slice(0, at + 1);
-            }
-            assert.ok(Date.now() < deadline, `Orca did not say "${phrase}"; it said:\n${fresh.join("\n")}`);
-            await sleep(100);
-        }
+    says(phrase) {
+        return this.until((utterance) => utterance.includes(phrase), phrase);
     }
 
     // Waits until Orca says the state `word` alone ("zaškrtnuto", not
     // "nezaškrtnuto").
     async saysState(word) {
+        await this.until((utterance) => utterance.replace(/\.$/, "") === word, word);
+    }
+
+    // Waits until an utterance since last heard `matches`; answers what was
+    // said up to and with it.
+    async until(matches, what) {
         const deadline = Date.now() + patience;
         for (;;) {
             const fresh = this.all().slice(this.heard);
-            const at = fresh.findIndex((utterance) => utterance.replace(/\.$/, "") === word);
+            const at = fresh.findIndex(matches);
             if (at >= 0) {
                 this.heard += at + 1;
-                return;
+                return fresh.slice(0, at + 1);
             }
-            assert.ok(Date.now() < deadline, `Orca did not say "${word}"; it said:\n${fresh.join("\n")}`);
+            assert.ok(Date.now() < deadline, `Orca did not say "${what}"; it said:\n${fresh.join("\n")}`);
             await sleep(100);
         }
     }
