@@ -23,6 +23,14 @@ packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     desktop-file-utils appstream dpkg-dev file
     locales
+    # The Debian source package: built, checked by lintian, its installed
+    # program tested by autopkgtest.
+    debhelper lintian autopkgtest
+    # The Linux edition under a Wayland compositor: sway headless, keys from
+    # the virtual keyboard (wtype), screenshots by grim.
+    sway wtype grim qt6-wayland
+    # The code's format, checked.
+    clang-format
 )
 for edition in "$@"; do
     case "$edition" in
