@@ -154,19 +154,11 @@ try {
     // The start: the page's region and the focused Konec, then the page's
     // title as the student asks for it (Orca+KP_Enter). The window's name
     // that Orca reads as it comes may still be the browser's "Untitled",
-    // when the window is up before the page has its title. Now and then
-    // Orca takes the page's loading before the focus, and then tells of the
-    // page's landmarks but not of the focus; the student then asks where
-    // the focus is (KP_Enter), and the test says that it had to.
+    // when the window is up before the page has its title.
     const start = mainPage.controls.find((control) => control.caption === "Konec");
-    const focusAtStart = `${start.caption} tlačítko`;
-    const atStart = [...await orca.says(`${mainPage.spokenName} orientační bod`), ...await orca.rest()];
-    if (!holding(atStart, focusAtStart)) {
-        console.log(`note screen reader: the start said no focus (${atStart.join(" | ")}); asked where it is`);
-        await keys.press("KP_Enter");
-        await orca.says(focusAtStart);
-        await orca.rest();
-    }
+    const atStart = await orca.says(`${start.caption} tlačítko`);
+    const region = `${mainPage.spokenName} orientační bod`;
+    assert.ok(holding(atStart, region), `the start names the page: ${atStart.join(" | ")}`);
     await keys.press("Insert+KP_Enter");
     await orca.says(titleOf(mainPage));
     await orca.rest();
