@@ -388,10 +388,9 @@ void ShellTest::mainPageLabels_data()
     for (const core::Control &label : core::pageSet()[core::mainPageIndex].controls) {
         if (label.kind != core::ControlKind::Label)
             continue;
-        QTest::newRow(label.name.c_str()) << QString::fromStdString(label.name)
-                                          << QPoint(label.rect.left, label.rect.top)
-                                          << QString::fromStdString(label.caption) << label.font.pixelSize
-                                          << designOrHighlightedText(label.colour);
+        QTest::newRow(label.name.c_str())
+            << QString::fromStdString(label.name) << QPoint(label.rect.left, label.rect.top)
+            << QString::fromStdString(label.caption) << label.font.pixelSize << designOrHighlightedText(label.colour);
     }
 }
 
