@@ -4,6 +4,7 @@
 # tests use; with the argument "windows", also those that cross-build the
 # Windows edition, run it under Wine and pack it; with "web", those that
 # build the web edition and test it in Chromium (both may be given).
+# With --program, only those that building and running the program need.
 # Only packages that are missing are installed, so a second run is quick.
 # With --list first, it only prints the packages that a machine without any
 # of them would get.
@@ -13,11 +14,21 @@ if [[ "${1:-}" == --list ]]; then
     list_only=true
     shift
 fi
+program_only=false
+if [[ "${1:-}" == --program ]]; then
+    program_only=true
+    shift
+fi
 
+# The program: its build and the face its pages ask for by name.
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-freefont-ttf
+)
+# The tests, the tools, the packages and the benchmarks.
+$program_only || packages+=(
+    qt6-svg-dev
     xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi python3-xlib openbox
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
@@ -79,6 +90,7 @@ if ((${#missing[@]})); then
     apt-get "${wait_for_dpkg[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+$program_only && exit 0
 # The locales the tests run in, as a Czech, a German and an English desktop
 # have them. Without them the C library silently stays in C.
 wanted_locales=(cs_CZ de_DE en_US)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/page_set.h"
 #include "page_set_fixture.h"
 #include "widgets/text_label.h"
 
-// The right answers of the six exercises and what their pages show for them.
+#include <QRegularExpression>
+
+// The right answers of the six exercises and what their pages show for
+// them, as the exercises' definitions in the core give them.
 namespace fixture {
 
 // What a student meets on one exercise page.
@@ -11,34 +15,40 @@ struct Exercise {
     QList<int> rightBoxes;               // one per row, value rows first
     QList<std::pair<int, int>> verdicts; // right and wrong label of each row
     QStringList resultLabels;
-    QStringList resultTexts; // under a decimal comma
+    QStringList resultTexts;     // under a decimal comma
+    QStringList resultSentences; // as a screen reader says them, under a decimal comma
 };
+
+// The number that ends a control's name: 17 of "CheckBox17".
+inline int numberOf(const std::string &control)
+{
+    return QString::fromStdString(control).section(QRegularExpression("\\D+"), 1).toInt();
+}
+
+inline Exercise answerKey(const core::ExercisePage &page)
+{
+    Exercise key;
+    for (const core::JudgedRow &row : page.rows) {
+        key.rightBoxes << numberOf(row.rightBox);
+        key.verdicts << std::pair(numberOf(row.right), numberOf(row.wrong));
+    }
+    for (const core::ResultLabels &labels : page.results)
+        key.resultLabels << QString::fromStdString(labels.value);
+    for (const core::ShownResult &result : core::shownResults(*page.definition, ",")) {
+        key.resultTexts << QString::fromStdString(result.text);
+        key.resultSentences << QString::fromStdString(result.sentence);
+    }
+    return key;
+}
 
 inline const Exercise &exercise(int number)
 {
-    static const QList<Exercise> all{
-        {{2, 10, 13, 17, 22, 28},
-         {{15, 16}, {17, 18}, {19, 20}, {21, 22}, {24, 25}, {27, 28}},
-         {"Label31", "Label33"},
-         {"99499,1625 [hodin]", "10483,2831 [hodin]"}},
-        {{3, 7, 18, 23},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
-         {"Label31", "Label33"},
-         {"0,000250 [1/hodina]", "<= 163,2880 [hodin]"}},
-        {{5, 18, 25, 26}, {{15, 16}, {21, 22}, {24, 25}, {27, 28}}, {"Label31"}, {"0,000494 [1/h]"}},
-        {{3, 7, 19, 23},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
-         {"Label31", "Label33"},
-         {"0,00000400 [1/hodina]", "10205,50 [hodin]"}},
-        {{4, 6, 19, 22},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}},
-         {"Label31", "Label33"},
-         {"0,000446 [1/hodina]", "2240,7101 [hodin]"}},
-        {{1, 10, 17, 21, 27},
-         {{15, 16}, {17, 18}, {21, 22}, {24, 25}, {27, 28}},
-         {"Label31", "Label33", "Label8"},
-         {"0,882497", "0,000221 [1/hodin]", "4000,00000  [hodin]"}},
-    };
+    static const QList<Exercise> all = [] {
+        QList<Exercise> keys;
+        for (const core::ExercisePage &page : core::exercisePages())
+            keys << answerKey(page);
+        return keys;
+    }();
     return all[number - 1];
 }
 

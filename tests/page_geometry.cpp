@@ -9,6 +9,7 @@
 // Usage: page_geometry [FILE] (without FILE, to the standard output).
 
 #include "app/page_set.h"
+#include "json_file.h"
 #include "pages/unit1.h"
 #include "pages/unit2.h"
 #include "pages/unit3.h"
@@ -20,13 +21,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -51,14 +49,6 @@ QJsonObject geometry(const Page *page)
             {QStringLiteral("controls"), controls(page)}};
 }
 
-bool write(const QByteArray &json, const char *path)
-{
-    if (!path)
-        return std::fwrite(json.constData(), 1, json.size(), stdout) == std::size_t(json.size());
-    QFile file(QString::fromLocal8Bit(path));
-    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -68,9 +58,6 @@ int main(int argc, char *argv[])
     QJsonObject pages;
     for (const Page *page : std::array<const Page *, 8>{Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8})
         pages.insert(page->objectName(), geometry(page));
-    const bool written = write(QJsonDocument(pages).toJson(QJsonDocument::Compact) + '\n', argc > 1 ? argv[1] : nullptr);
     destroyPageSet();
-    if (!written)
-        std::fprintf(stderr, "page_geometry: cannot write %s\n", argc > 1 ? argv[1] : "to the standard output");
-    return written ? 0 : 1;
+    return fixture::writeJson(QJsonDocument(pages), argc > 1 ? argv[1] : nullptr, "page_geometry");
 }

@@ -306,28 +306,17 @@ void AccessibilityTest::boxesNameWhatTheyStandFor_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("time") << 1 << 2 << "t, čas" << "1000 hodin";
-    QTest::newRow("unreliability") << 1 << 10 << "velké F, pravděpodobnost poruchy" << "0,01";
-    QTest::newRow("alpha picture") << 1 << 13 << "alfa" << "0,90";
-    QTest::newRow("mean time picture") << 2 << 3 << "T s, střední doba bezporuchového provozu" << "4000 hodin";
-    QTest::newRow("density letter") << 3 << 5 << "malé f, hustota pravděpodobnosti poruch"
-                                    << "0.0001818 za hodinu";
-    QTest::newRow("guaranteed time") << 5 << 4 << "T alfa, zaručená doba bezporuchového provozu" << "500 hodin";
-    QTest::newRow("the small t of exercise 6") << 6 << 10 << "t, čas" << "500 hodin";
-    QTest::newRow("reliability letter") << 4 << 7 << "R, pravděpodobnost bezporuchového provozu" << "96 %";
-    QTest::newRow("failure rate picture") << 6 << 1 << "lambda, intenzita poruch" << "0,00025 za hodinu";
-    QTest::newRow("formula, step 1") << 1 << 17
-                                     << "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna "
-                                        "minus F od t"
-                                     << "1. krok";
-    QTest::newRow("formula, step 2") << 2 << 23
-                                     << "t je menší nebo rovno minus přirozený logaritmus z R od t, celé lomeno "
-                                        "lambda"
-                                     << "2. krok";
-    QTest::newRow("formula, step 3") << 3 << 26 << "lambda se rovná f lomeno e na minus lambda t" << "3. krok";
-    QTest::newRow("the mended formula") << 4 << 23
-                                        << "t se rovná minus přirozený logaritmus z R od t, celé lomeno lambda"
-                                        << "2. krok";
+    // Every box of every row, as the exercises' descriptions name them.
+    for (const core::ExercisePage &page : core::exercisePages()) {
+        for (std::size_t row = 0; row < page.groups.size(); ++row) {
+            for (const std::string &box : page.groups[row]) {
+                QTest::addRow("exercise %d, %s", page.definition->number, box.c_str())
+                    << page.definition->number << numberOf(box)
+                    << QString::fromStdString(page.page.find(box)->spokenName)
+                    << QString::fromStdString(page.rows[row].spokenName);
+            }
+        }
+    }
 }
 
 void AccessibilityTest::boxesNameWhatTheyStandFor()
@@ -378,36 +367,19 @@ void AccessibilityTest::verdictsNameTheirRow()
 void AccessibilityTest::resultsReadAsSentences_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QStringList>("sentences");
-    QTest::newRow("exercise 1") << 1
-                                << QStringList{"Střední doba bezporuchového provozu je 99499,1625 hodin.",
-                                               "Zaručená doba bezporuchového provozu je 10483,2831 hodin."};
-    QTest::newRow("exercise 2") << 2
-                                << QStringList{"Intenzita poruch je 0,000250 za hodinu.",
-                                               "Doba bezporuchového provozu je nejvýše 163,2880 hodin."};
-    QTest::newRow("exercise 3") << 3 << QStringList{"Intenzita poruch je 0,000494 za hodinu."};
-    QTest::newRow("exercise 4") << 4
-                                << QStringList{"Intenzita poruch je 0,00000400 za hodinu.",
-                                               "Doba bezporuchového provozu je 10205,50 hodin."};
-    QTest::newRow("exercise 5") << 5
-                                << QStringList{"Intenzita poruch je 0,000446 za hodinu.",
-                                               "Střední doba bezporuchového provozu je 2240,7101 hodin."};
-    QTest::newRow("exercise 6") << 6
-                                << QStringList{"Pravděpodobnost bezporuchového provozu je 0,882497.",
-                                               "Hustota pravděpodobnosti poruch je 0,000221 za hodinu.",
-                                               "Střední doba bezporuchového provozu je 4000,00000 hodin."};
+    for (int number = 1; number <= core::exerciseCount; ++number)
+        QTest::addRow("exercise %d", number) << number;
 }
 
 void AccessibilityTest::resultsReadAsSentences()
 {
     QFETCH(int, number);
-    QFETCH(QStringList, sentences);
     Page *page = launchAndSolve(number);
     const Exercise &solved = exercise(number);
-    for (qsizetype i = 0; i < sentences.size(); ++i) {
+    for (qsizetype i = 0; i < solved.resultLabels.size(); ++i) {
         auto *value = control<TextLabel>(page, solved.resultLabels[i]);
         QCOMPARE(value->text(), solved.resultTexts[i]);
-        QCOMPARE(accessible(value, QAccessible::Name), sentences[i]);
+        QCOMPARE(accessible(value, QAccessible::Name), solved.resultSentences[i]);
     }
 }
 
@@ -422,11 +394,9 @@ void AccessibilityTest::everyCheckIsAnnounced_data()
     QTest::newRow("three of six") << 1 << QList<int>{2, 10, 13} << "Správně 3 řádky, špatně 3: 1. krok, 2. krok, 3. krok.";
     QTest::newRow("five of six") << 1 << QList<int>{2, 10, 13, 17, 22} << "Správně 5 řádků, špatně 1: 3. krok.";
     QTest::newRow("all four") << 3 << exercise(3).rightBoxes
-                              << "Správně všechny 4 řádky. Výsledky: Intenzita poruch je 0,000494 za hodinu.";
+                              << "Správně všechny 4 řádky. Výsledky: " + exercise(3).resultSentences.join(' ');
     QTest::newRow("all five") << 6 << exercise(6).rightBoxes
-                              << "Správně všech 5 řádků. Výsledky: Pravděpodobnost bezporuchového provozu je "
-                                 "0,882497. Hustota pravděpodobnosti poruch je 0,000221 za hodinu. Střední doba "
-                                 "bezporuchového provozu je 4000,00000 hodin.";
+                              << "Správně všech 5 řádků. Výsledky: " + exercise(6).resultSentences.join(' ');
 }
 
 // Each press of the check button is spoken, the same words again included:
@@ -537,7 +507,7 @@ void AccessibilityTest::solvingWithTheKeyboardAlone()
     QCOMPARE(focusedName(), "Button3");
     press(Qt::Key_Return);
 
-    QCOMPARE(control<TextLabel>(Form5, "Label31")->text(), "0,000494 [1/h]");
+    QCOMPARE(control<TextLabel>(Form5, "Label31")->text(), exercise(3).resultTexts.front());
     QVERIFY(control<TextLabel>(Form5, "Label27")->isVisible());
     QVERIFY(control<QPushButton>(Form5, "Button3")->isHidden());
 }

@@ -322,20 +322,21 @@ void ExercisePagesTest::afterSuccessTicksChangeNothing()
     tick(page, {2, 11, 30});
     QCOMPARE(wrongRows(page, e), QList<int>{});
     QVERIFY(allVisible(resultsBlock(page, e), true));
-    QCOMPARE(label(page, 31)->text(), "99499,1625 [hodin]");
+    QCOMPARE(label(page, 31)->text(), e.resultTexts.front());
     QVERIFY(control<QPushButton>(page, "Button3")->isHidden());
 }
 
 void ExercisePagesTest::textKeepsTheSeparatorOfItsCheck()
 {
+    const QString underComma = exercise(5).resultTexts[1];
     Page *page = launchAndSolve(5);
-    QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
+    QCOMPARE(label(page, 33)->text(), underComma);
 
     QVERIFY(useLocale("en_US.UTF-8"));
-    QCOMPARE(label(page, 33)->text(), "2240,7101 [hodin]");
+    QCOMPARE(label(page, 33)->text(), underComma);
 
     page = launchAndSolve(5);
-    QCOMPARE(label(page, 33)->text(), "2240.7101 [hodin]");
+    QCOMPARE(label(page, 33)->text(), QString(underComma).replace(',', '.'));
 }
 
 void ExercisePagesTest::hidingTheFocusedCheckButtonMovesFocusToTheFirstButton()

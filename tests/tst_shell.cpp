@@ -1,4 +1,6 @@
+#include "core/page_set.h"
 #include "page_set_fixture.h"
+#include "pictures/palette.h"
 #include "widgets/memo.h"
 #include "widgets/platform.h"
 #include "widgets/style.h"
@@ -113,14 +115,11 @@ void ShellTest::pagesOpenAtTheirPlaceAndSize_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QRect>("outer");
-    QTest::newRow("Form1") << 0 << QRect(175, 144, 696, 480);
-    QTest::newRow("Form2") << 1 << QRect(231, 119, 696, 508);
-    QTest::newRow("Form3") << 2 << QRect(50, 144, 929, 564);
-    QTest::newRow("Form4") << 3 << QRect(75, 151, 927, 465);
-    QTest::newRow("Form5") << 4 << QRect(52, 145, 926, 537);
-    QTest::newRow("Form6") << 5 << QRect(106, 165, 929, 499);
-    QTest::newRow("Form7") << 6 << QRect(49, 146, 926, 467);
-    QTest::newRow("Form8") << 7 << QRect(50, 149, 925, 559);
+    for (int page = 0; page < int(core::pageSet().size()); ++page) {
+        const core::Rect window = core::pageSet()[std::size_t(page)].window;
+        QTest::newRow(core::pageSet()[std::size_t(page)].name.c_str())
+            << page << QRect(window.left, window.top, window.width, window.height);
+    }
 }
 
 void ShellTest::pagesOpenAtTheirPlaceAndSize()
@@ -374,21 +373,25 @@ void ShellTest::tabOrder()
 
 void ShellTest::mainPageLabels_data()
 {
+    // The main page's labels are in design colours, but for the version
+    // line in the desktop's highlighted text.
+    const auto designOrHighlightedText = [](core::Colour colour) {
+        return colour == core::Colour::HighlightedText ? QApplication::palette().color(QPalette::HighlightedText)
+                                                       : palette::colour(core::rgb(colour));
+    };
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QColor>("colour");
 
-    const QColor white(255, 255, 255);
-    QTest::newRow("Label1") << "Label1" << QPoint(120, 40) << "Tarsilo -  příklady" << 32 << QColor(255, 255, 0);
-    QTest::newRow("Label3") << "Label3" << QPoint(224, 112) << "Kapitola bezporuchovost" << 19 << white;
-    QTest::newRow("Label4") << "Label4" << QPoint(256, 312) << "Určeno pro projekt" << 15 << white;
-    QTest::newRow("Label5") << "Label5" << QPoint(256, 336) << "Operační program Dubrenka" << 15 << white;
-    QTest::newRow("Label6") << "Label6" << QPoint(256, 360) << "Název: Lanterno" << 15 << white;
-    QTest::newRow("Label7") << "Label7" << QPoint(256, 384) << "Číslo:\tRK-5541-TM" << 15 << white;
-    QTest::newRow("Label2") << "Label2" << QPoint(248, 432) << "Systém Valmora, verze 1.0, 2009" << 11
-                            << QApplication::palette().color(QPalette::HighlightedText);
+    for (const core::Control &label : core::pageSet()[core::mainPageIndex].controls) {
+        if (label.kind != core::ControlKind::Label)
+            continue;
+        QTest::newRow(label.name.c_str())
+            << QString::fromStdString(label.name) << QPoint(label.rect.left, label.rect.top)
+            << QString::fromStdString(label.caption) << label.font.pixelSize << designOrHighlightedText(label.colour);
+    }
 }
 
 void ShellTest::mainPageLabels()

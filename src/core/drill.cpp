@@ -2,7 +2,6 @@
 
 #include "core/contract.h"
 #include "core/spoken.h"
-#include "core/text.h"
 
 #include <algorithm>
 #include <array>
@@ -310,14 +309,11 @@ void Drill::showResults(Changes &changes, int page, std::vector<std::string> &se
         setShown(changes, page, labels.caption, true);
         setShown(changes, page, labels.value, true);
     }
-    const std::vector<double> values = exercise.definition->computeResults();
+    const std::vector<ShownResult> shown = shownResults(*exercise.definition, m_separator);
     for (std::size_t i = 0; i < exercise.results.size(); ++i) {
-        const Result &result = exercise.definition->results[i];
-        const std::string number = formatFixed(values[i], result.format, m_separator);
-        const std::string text = result.prefix + number + result.suffix;
-        sentences.push_back(spoken::result(result.caption, result.prefix, text::trimmed(number), result.suffix));
-        state(page, exercise.results[i].value).caption = text;
-        changes.push_back({Change::Kind::Caption, page, exercise.results[i].value, text, sentences.back()});
+        sentences.push_back(shown[i].sentence);
+        state(page, exercise.results[i].value).caption = shown[i].text;
+        changes.push_back({Change::Kind::Caption, page, exercise.results[i].value, shown[i].text, shown[i].sentence});
     }
     setShown(changes, page, "Button3", false);
 }

@@ -2,6 +2,7 @@
 
 #include "core/pictures.h"
 #include "core/spoken.h"
+#include "core/text.h"
 
 #include <map>
 
@@ -330,6 +331,19 @@ std::array<Symbol, 5> usualSymbols(int row, int top)
 ExercisePage exercisePage(const ExerciseDefinition &definition)
 {
     return SchemeBuilder(definition).build();
+}
+
+std::vector<ShownResult> shownResults(const ExerciseDefinition &definition, std::string_view separator)
+{
+    const std::vector<double> values = definition.computeResults();
+    std::vector<ShownResult> shown;
+    for (std::size_t i = 0; i < definition.results.size(); ++i) {
+        const Result &result = definition.results[i];
+        const std::string number = formatFixed(values[i], result.format, separator);
+        shown.push_back({result.prefix + number + result.suffix,
+                         spoken::result(result.caption, result.prefix, text::trimmed(number), result.suffix)});
+    }
+    return shown;
 }
 
 } // namespace core

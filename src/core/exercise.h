@@ -112,6 +112,16 @@ struct ExercisePage {
 
 ExercisePage exercisePage(const ExerciseDefinition &definition);
 
+// A result as the solved page writes it under the decimal separator given,
+// and as a screen reader says it.
+struct ShownResult {
+    std::string text;     // "99499,1625 [hodin]"
+    std::string sentence; // "Střední doba bezporuchového provozu je 99499,1625 hodin."
+};
+
+// The results of the exercise, in the order of its definition's `results`.
+std::vector<ShownResult> shownResults(const ExerciseDefinition &definition, std::string_view separator);
+
 // The six exercises (exercise1.cpp … exercise6.cpp).
 const ExerciseDefinition &exercise1();
 const ExerciseDefinition &exercise2();

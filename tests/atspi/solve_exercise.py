@@ -1,6 +1,9 @@
 """Solves the six exercises the way a screen reader user does: over the
 accessibility bus (AT-SPI), finding every control by what it is called, in
-each locale named on the command line, and reads the results."""
+each locale named on the command line, and reads the results.
+
+Usage: solve_exercise.py PROGRAM ANSWER_KEY [LOCALE...]
+"""
 
 import json
 import locale
@@ -11,11 +14,16 @@ import time
 
 import pyatspi
 
-# For each exercise, the right box of every row (its name and the row it
-# stands in) and the results as they are read, under a decimal comma.
-with open(os.path.join(os.path.dirname(__file__), "..", "spoken_exercises.json"), encoding="utf-8") as file:
-    EXERCISES = {int(number): (exercise["rightBoxes"], exercise["results"])
-                 for number, exercise in json.load(file).items()}
+
+
+def answer_key(path):
+    """For each exercise, the right box of every row (its name and the row it
+    stands in) and the results as they are read, under a decimal comma: the
+    answer_key tool's file."""
+    with open(path, encoding="utf-8") as file:
+        exercises = json.load(file)["exercises"]
+    return {int(number): ([(row["right"], row["row"]) for row in exercise["rows"]], exercise["results"])
+            for number, exercise in exercises.items()}
 
 
 def wait_for(what, find, timeout=15.0):
@@ -92,8 +100,8 @@ def decimal_point_of(name):
         locale.setlocale(locale.LC_ALL, "C")
 
 
-def solve(app, number, separator):
-    right_boxes, results = EXERCISES[number]
+def solve(app, exercise_key, number, separator):
+    right_boxes, results = exercise_key
     main_page = wait_for("the main page", lambda: page(app, "Hlavní stránka"))
     press(main_page, "Příklady k procvičení")
 
@@ -128,7 +136,7 @@ def solve(app, number, separator):
     press(exercise, "Zpět na hlavní stránku")
 
 
-def run(program, locale_name):
+def run(program, exercises, locale_name):
     separator = decimal_point_of(locale_name)
     print(f"{locale_name}: decimal point {separator!r}")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL=locale_name)
@@ -139,8 +147,8 @@ def run(program, locale_name):
         # The logo is the first picture the program makes; it is an image
         # to a screen reader as every other picture is.
         control(main_page, pyatspi.ROLE_IMAGE, "Logo Operačního programu Dubrenka")
-        for number in EXERCISES:
-            solve(app, number, separator)
+        for number, exercise_key in exercises.items():
+            solve(app, exercise_key, number, separator)
         main_page = wait_for("the main page again", lambda: page(app, "Hlavní stránka"))
         press(main_page, "Konec")
         assert process.wait(timeout=10) == 0
@@ -149,11 +157,12 @@ def run(program, locale_name):
             process.kill()
 
 
-def main(program, locales):
+def main(program, key_path, locales):
+    exercises = answer_key(key_path)
     for locale_name in locales:
-        run(program, locale_name)
+        run(program, exercises, locale_name)
     print("passed: the six exercises solved over AT-SPI in", ", ".join(locales))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2:] or ["cs_CZ.UTF-8"])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:] or ["cs_CZ.UTF-8"])

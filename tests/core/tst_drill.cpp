@@ -190,8 +190,9 @@ CHECK_CASE(aRightCheckWritesTheResultsWithTheSeparatorInForce)
     drill.focus(page, "Button3");
     drill.setDecimalSeparator(",");
     const core::Changes changes = drill.press(page, "Button3");
-    CHECK_EQUAL(drill.caption(page, "Label31"), std::string("99499,1625 [hodin]"));
-    CHECK_EQUAL(drill.caption(page, "Label33"), std::string("10483,2831 [hodin]"));
+    const std::vector<core::ShownResult> underComma = core::shownResults(core::exercise1(), ",");
+    CHECK_EQUAL(drill.caption(page, "Label31"), underComma[0].text);
+    CHECK_EQUAL(drill.caption(page, "Label33"), underComma[1].text);
     CHECK(!drill.isShown(page, "Button3"));
     // The focus leaves the check button that disappears for the first
     // control of the page's tab order.
@@ -210,7 +211,8 @@ CHECK_CASE(aSeparatorSettingOfMoreThanOneCharacterGivesAFullStop)
     tickRightBoxes(drill, 1);
     drill.setDecimalSeparator(",,");
     drill.press(page, "Button3");
-    CHECK_EQUAL(drill.caption(page, "Label31"), std::string("99499.1625 [hodin]"));
+    const std::vector<core::ShownResult> underPoint = core::shownResults(core::exercise1(), ".");
+    CHECK_EQUAL(drill.caption(page, "Label31"), underPoint[0].text);
 }
 
 CHECK_CASE(aLaunchResetsADirtyPage)

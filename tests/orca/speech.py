@@ -8,18 +8,15 @@ alone, on the X server of $DISPLAY, and checks it:
   - flat review of the page shows the verdicts and the results of a second
     check, which were hidden when Orca first met the page.
 
-Usage: run.sh /usr/bin/python3 speech.py PROGRAM
+Usage: run.sh /usr/bin/python3 speech.py PROGRAM ANSWER_KEY
+(ANSWER_KEY: the answer_key tool's file)
 """
 
+import json
 import subprocess
 import sys
 
 from listening import Keyboard, Orca, contains_in_order, review_page
-
-RESULTS = [
-    "Střední doba bezporuchového provozu je 99499,1625 hodin.",
-    "Zaručená doba bezporuchového provozu je 10483,2831 hodin.",
-]
 
 
 def where_am_i(keys, orca, *phrases):
@@ -32,7 +29,12 @@ def where_am_i(keys, orca, *phrases):
     orca.says(*phrases)
 
 
-def main(program):
+def main(program, key_path):
+    with open(key_path, encoding="utf-8") as file:
+        exercise = json.load(file)["exercises"]["1"]
+    first_row = exercise["rows"][0]
+    rows = [row["row"] for row in exercise["rows"]]
+    results = exercise["results"]
     orca = Orca()
     orca.says("Čtečka obrazovky zapnuta")
     student = subprocess.Popen([program])
@@ -53,9 +55,9 @@ def main(program):
 
         # Button2, Memo1, then the boxes of the first row.
         keys.press("Tab", 3)
-        where_am_i(keys, orca, "lambda, intenzita poruch", "zaškrtávací políčko", "nezaškrtnuto", "1000 hodin")
+        where_am_i(keys, orca, first_row["boxes"][0], "zaškrtávací políčko", "nezaškrtnuto", rows[0])
         keys.press("Tab")
-        where_am_i(keys, orca, "t, čas", "zaškrtávací políčko", "nezaškrtnuto", "1000 hodin")
+        where_am_i(keys, orca, first_row["right"], "zaškrtávací políčko", "nezaškrtnuto", rows[0])
         keys.press("space")
         orca.says("zaškrtnuto")
         # Ticking the first box clears the second, and the reader knows it.
@@ -63,7 +65,7 @@ def main(program):
         keys.press("space")
         orca.says("zaškrtnuto")
         keys.press("Tab")
-        where_am_i(keys, orca, "t, čas", "zaškrtávací políčko", "nezaškrtnuto")
+        where_am_i(keys, orca, first_row["right"], "zaškrtávací políčko", "nezaškrtnuto")
         keys.press("space")
         orca.says("zaškrtnuto")
 
@@ -71,8 +73,8 @@ def main(program):
         keys.press("Tab", 29)
         where_am_i(keys, orca, "Kontrola řešení příkladu", "tlačítko")
         keys.press("Return")
-        orca.says("oznámení", "Správně 1 řádek, špatně 5: 0,01, 0,90, 1. krok, 2. krok, 3. krok.")
-        contains_in_order(review_page(keys, orca), "1000 hodin: SPRÁVNĚ", "0,01: ŠPATNĚ", "3. krok: ŠPATNĚ")
+        orca.says("oznámení", f"Správně 1 řádek, špatně 5: {', '.join(rows[1:])}.")
+        contains_in_order(review_page(keys, orca), f"{rows[0]}: SPRÁVNĚ", f"{rows[1]}: ŠPATNĚ", f"{rows[-1]}: ŠPATNĚ")
 
         # Button1, Button2, Memo1, CheckBox1 … CheckBox10, and so on.
         for tabs in (13, 3, 4, 5, 6):
@@ -83,14 +85,14 @@ def main(program):
         where_am_i(keys, orca, "Kontrola řešení příkladu", "tlačítko")
         keys.press("Return")
         # The results, and nothing after them that would cut them short.
-        orca.says("oznámení", "Správně všech 6 řádků. Výsledky: " + " ".join(RESULTS))
+        orca.says("oznámení", "Správně všech 6 řádků. Výsledky: " + " ".join(results))
         after = orca.rest()
         assert not after, f"something cut the results short: {after}"
-        contains_in_order(review_page(keys, orca), "1000 hodin: SPRÁVNĚ", "3. krok: SPRÁVNĚ", "Výsledky", *RESULTS)
+        contains_in_order(review_page(keys, orca), f"{rows[0]}: SPRÁVNĚ", f"{rows[-1]}: SPRÁVNĚ", "Výsledky", *results)
         print("passed: Orca announced the pages, the boxes, both checks and the results, and reviewed them")
     finally:
         student.kill()
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2])

@@ -16,6 +16,7 @@
 //
 // Usage: uia_names PROGRAM.exe (under Wine, through uia_names.sh)
 
+#include "core/page_set.h"
 #include "mouse.h"
 
 #include <windows.h>
@@ -89,6 +90,26 @@ std::string utf8(const std::wstring &text)
     std::string result(size, '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), result.data(), size, nullptr, nullptr);
     return result;
+}
+
+std::wstring wide(const std::string &utf8)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), int(utf8.size()), nullptr, 0);
+    std::wstring result(size, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), int(utf8.size()), result.data(), size);
+    return result;
+}
+
+// Exercise 1's rows, values and steps, as the core defines them.
+const std::vector<core::JudgedRow> &exerciseOneRows()
+{
+    return core::exercisePages().front().rows;
+}
+
+// The spoken name of the right box of the row.
+std::wstring rightBoxName(const core::JudgedRow &row)
+{
+    return wide(core::exercisePages().front().page.find(row.rightBox)->spokenName);
 }
 
 Control describe(const Automation &automation, HWND window)
@@ -215,14 +236,12 @@ Children::const_iterator find(const Children &children, int type, const std::wst
     return found;
 }
 
-// The rows of exercise 1, its values and its steps, by their labels.
-constexpr const wchar_t *exerciseOneRows[] = {L"1000 hodin", L"0,01", L"0,90", L"1. krok", L"2. krok", L"3. krok"};
-
 // A screen reader reads each row of exercise 1, a value or a step, as its
 // label followed by its five boxes.
 void expectRowsReadInOrder(const Children &children)
 {
-    for (const wchar_t *row : exerciseOneRows) {
+    for (const core::JudgedRow &judged : exerciseOneRows()) {
+        const std::wstring row = wide(judged.spokenName);
         const auto label = find(children, Text, row);
         const bool boxesFollow = children.end() - label > 5
             && std::all_of(label + 1, label + 6, [](const Child &child) { return child.type == CheckBox; });
@@ -265,9 +284,9 @@ std::string asWineTracesIt(const std::wstring &text)
 // the page shows below "Výsledky".
 void expectTheCheckHeard(const Children &checked, const std::wstring &announcement)
 {
-    for (const wchar_t *row : exerciseOneRows) {
-        find(checked, Text, std::wstring(row) + L": SPRÁVNĚ");
-        std::printf("ok   - the verdict \"%s: SPRÁVNĚ\"\n", utf8(row).c_str());
+    for (const core::JudgedRow &judged : exerciseOneRows()) {
+        find(checked, Text, wide(judged.spokenName) + L": SPRÁVNĚ");
+        std::printf("ok   - the verdict \"%s: SPRÁVNĚ\"\n", judged.spokenName.c_str());
     }
     const std::wstring opening = L"Správně všech 6 řádků. Výsledky: ";
     if (!announcement.starts_with(opening))
@@ -297,8 +316,8 @@ std::wstring solveExerciseOne(IUIAutomation *automation, HWND page)
         if (child.type == CheckBox)
             boxes.push_back(child.place);
     }
-    for (int box : {2, 10, 13, 17, 22, 28}) {
-        clickIn(boxes.at(box - 1));
+    for (const core::JudgedRow &row : exerciseOneRows()) {
+        clickIn(boxes.at(std::stoul(row.rightBox.substr(std::string_view("CheckBox").size())) - 1));
         Sleep(200);
     }
     clickIn(find(children, Button, L"Kontrola řešení příkladu")->place);
@@ -340,10 +359,8 @@ void readThePages(const Automation &automation)
     std::vector<Control> form3 = controlsOf(automation, waitForPage(L"Form3"));
     expect(form3, Text, L"Zadání 1");
     expect(form3, Edit, L"Znění zadání");
-    expect(form3, CheckBox, L"t, čas", L"1000 hodin");
-    expect(form3, CheckBox, L"velké F, pravděpodobnost poruchy", L"0,01");
-    expect(form3, CheckBox,
-           L"lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t", L"1. krok");
+    for (const core::JudgedRow &row : exerciseOneRows())
+        expect(form3, CheckBox, rightBoxName(row), wide(row.spokenName));
     expect(form3, Button, L"Kontrola řešení příkladu");
 }
 
