@@ -2,7 +2,8 @@
 compositor's close, and reads its windows from sway's tree (swaymsg):
 
   - the keyboard round, with another program's window open and focused
-    first: Form1 comes up with the keyboard; Příklady k procvičení opens
+    first: Form1 comes up with the keyboard (or, where new windows get none
+    by appearing, has it once clicked); Příklady k procvičení opens
     Form2, exercise 1 is chosen and launched, Zpět na zadání příkladů leads
     back to Form2, Zpět na hlavní stránku to Form1, and Enter on Konec ends
     the program with 0;
@@ -16,7 +17,9 @@ The keys are worked out from each page's tab order, where the radio buttons
 of a group are one stop, and from the rule that a page shown again gives
 the focus back to the control that last had it.
 
-Usage: pages.py PROGRAM GEOMETRY.json (what the build's page_geometry writes)
+Usage: pages.py PROGRAM GEOMETRY.json DESKTOP
+(GEOMETRY.json is what the build's page_geometry writes; DESKTOP is
+"activation only" where new windows get no keyboard by appearing.)
 """
 
 import json
@@ -83,20 +86,21 @@ class Program:
         self.focus = {}
         self.chosen = None
 
-    def expect_alone(self, page, after):
-        """`page` the program's only window, with the keyboard, floating at
-        the size of its layout."""
+    def expect_alone(self, page, after, focused=True):
+        """`page` the program's only window, with the keyboard (unless told
+        otherwise), floating at the size of its layout."""
         size = self.geometry[page]["size"]
 
         def settled():
             shown = windows(self.process.pid)
-            good = (len(shown) == 1 and shown[0]["page"] == page and shown[0]["focused"]
+            good = (len(shown) == 1 and shown[0]["page"] == page and shown[0]["focused"] == focused
                     and shown[0]["floating"] and shown[0]["size"] == size)
             return (shown[0] if good else None), shown
 
-        window = wait_until(f"{page} alone, focused and floating at {size[0]} x {size[1]} after {after}",
+        keyboard = "with" if focused else "without"
+        window = wait_until(f"{page} alone, {keyboard} the keyboard, floating at {size[0]} x {size[1]} after {after}",
                             settled)
-        print(f"{after}: {page} has the keyboard, floating at {size[0]} x {size[1]}")
+        print(f"{after}: {page} {keyboard} the keyboard, floating at {size[0]} x {size[1]}")
         return window
 
     def stops(self, page):
@@ -158,16 +162,26 @@ class Program:
 
 
 def close(window):
-    subprocess.run(["swaymsg", f"[con_id={window['id']}] kill"], check=True, stdout=subprocess.DEVNULL)
+    command(window, "kill")
 
 
-def keyboard_round(path, geometry):
+def command(window, action):
+    subprocess.run(["swaymsg", f"[con_id={window['id']}] {action}"], check=True, stdout=subprocess.DEVNULL)
+
+
+def keyboard_round(path, geometry, new_windows_focused):
+    """Where new windows get no keyboard by appearing, the student first
+    clicks Form1, which the compositor's focus stands in for."""
     other = Program(path, geometry)
     program = None
     try:
         other.expect_alone("Form1", "another program's start")
         program = Program(path, geometry)
-        program.expect_alone("Form1", "the start, with another program's window focused")
+        start = "the start, with another program's window focused"
+        if not new_windows_focused:
+            command(program.expect_alone("Form1", start, focused=False), "focus")
+            start = "a click on Form1"
+        program.expect_alone("Form1", start)
         program.push("Form1", "Button2")
         program.expect_alone("Form2", "Příklady k procvičení")
         program.launch(1)
@@ -202,11 +216,11 @@ def closing_round(path, geometry):
         program.end()
 
 
-def main(path, geometry_file):
+def main(path, geometry_file, desktop):
     with open(geometry_file, encoding="utf-8") as file:
         geometry = json.load(file)
     start = time.monotonic()
-    keyboard_round(path, geometry)
+    keyboard_round(path, geometry, new_windows_focused=desktop != "activation only")
     closing_round(path, geometry)
     print(f"both rounds passed in {time.monotonic() - start:.1f} s")
 
