@@ -23,15 +23,16 @@
 // Qt asks for tokens only with the latest input event's serial (a key's
 // release, when Space pushes a button) and from the window that has the
 // focus at the time, which here is already gone. The program therefore asks
-// for its own, over its own connection objects on Qt's connection to the
-// desktop (Qt 6.5 makes that connection public), and gives the token to the
+// for its own, through objects of its own on Qt's connection to the desktop
+// (Qt 6.5 makes that connection public), and gives the token to the
 // new page through XDG_ACTIVATION_TOKEN, which Qt uses at the window's next
 // activation. The press's serial and the surface that has the keyboard come
 // from a keyboard and a pointer of the program's own on the desktop's seat.
 //
 // libwayland is already loaded by Qt's wayland plug-in; the few calls and
-// the protocol's two interfaces are declared here from its stable ABI, so
-// the build needs no Wayland headers.
+// interfaces used (xdg-activation's two; wl_seat, wl_keyboard and wl_pointer
+// at version 1) are declared here from its stable ABI, so the build needs no
+// Wayland headers.
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #if QT_CONFIG(wayland)
@@ -308,7 +309,10 @@ public:
     ActivationOnExposure(QWidget *page, QByteArray token)
         : QObject(page), m_page(page), m_token(std::move(token))
     {
-        page->windowHandle()->installEventFilter(this);
+        if (page->windowHandle()->isExposed())
+            activate();
+        else
+            page->windowHandle()->installEventFilter(this);
     }
 
 protected:
@@ -316,17 +320,22 @@ protected:
     {
         if (event->type() == QEvent::Expose && m_page->windowHandle()->isExposed()) {
             m_page->windowHandle()->removeEventFilter(this);
-            // After the first frame has gone out.
-            QTimer::singleShot(0, m_page, [page = m_page, token = m_token] {
-                qputenv("XDG_ACTIVATION_TOKEN", token);
-                page->activateWindow();
-            });
-            deleteLater();
+            activate();
         }
         return false;
     }
 
 private:
+    // After the frame that the exposure draws has gone out.
+    void activate()
+    {
+        QTimer::singleShot(0, m_page, [page = m_page, token = m_token] {
+            qputenv("XDG_ACTIVATION_TOKEN", token);
+            page->activateWindow();
+        });
+        deleteLater();
+    }
+
     QWidget *m_page;
     QByteArray m_token;
 };
