@@ -45,6 +45,11 @@ def wait_until(what, condition, timeout=TIMEOUT):
     raise AssertionError(f"timed out waiting for {what}; last seen: {seen}")
 
 
+def stop_of(control):
+    """The tab stop that a control is: its own, or its radio group's."""
+    return GROUP if control.startswith(RADIO) else control
+
+
 def windows(pid):
     """The windows of the process that sway shows: caption, whether it has
     the keyboard, whether it floats, its size and its container's id."""
@@ -107,15 +112,13 @@ class Program:
         """The page's tab stops, in order; a group of radio buttons is one."""
         stops = []
         for control in self.geometry[page]["tabOrder"]:
-            stop = GROUP if control.startswith(RADIO) else control
-            if stop not in stops:
-                stops.append(stop)
+            if stop_of(control) not in stops:
+                stops.append(stop_of(control))
         return stops
 
     def move_focus(self, page, control):
         stops = self.stops(page)
         here = self.focus.get(page, self.geometry[page]["tabOrder"][0])
-        stop_of = lambda name: GROUP if name.startswith(RADIO) else name
         steps = stops.index(stop_of(control)) - stops.index(stop_of(here))
         press(*(["Tab"] * steps if steps > 0 else ["shift+Tab"] * -steps))
         # Into the group, the focus goes to the chosen button, else the first.
