@@ -33,7 +33,15 @@ if grep -qw libqt6svg6 <<<"$depends"; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/cz.tarsilo.priklady.desktop"
+entry="$work/root/usr/share/applications/cz.tarsilo.priklady.desktop"
+desktop-file-validate "$entry"
+# Startup notification is asked for from Debian 13 on, whose desktop hands
+# the program an activation token; Debian 12's would leave it "starting".
+release="$(. /etc/os-release && echo "${VERSION_ID%%.*}")"
+startup_notify=false
+((release >= 13)) && startup_notify=true
+grep -qx "StartupNotify=$startup_notify" "$entry" ||
+    { echo "the desktop entry of a Debian $release package lacks StartupNotify=$startup_notify"; exit 1; }
 # AppStream 1.0 asks for a link to the project's homepage
 # (url-homepage-missing), and this project has no web site: that one hint is
 # lowered to pedantic; validators before 1.0 do not know it. Any warning or

@@ -1,10 +1,12 @@
 // Writes where the real pages stand and where their buttons and boxes lie,
-// as JSON, for the tests that click the real program from outside it: the
-// page set is made as the program makes it, and each page reports its place
-// and client size, and each control its rectangle in the page's client area:
+// as JSON, for the tests that click the real program from outside it or
+// move through it by keyboard: the page set is made as the program makes
+// it, and each page reports its place and client size, each control its
+// rectangle in the page's client area, and the page's tab order:
 //
 //   {"Form1": {"place": [175, 144], "size": [688, 453],
-//              "controls": {"Button1": [264, 232, 137, 57], ...}}, ...}
+//              "controls": {"Button1": [264, 232, 137, 57], ...},
+//              "tabOrder": ["Button1", "Button2"]}, ...}
 //
 // Usage: page_geometry [FILE] (without FILE, to the standard output).
 
@@ -42,11 +44,20 @@ QJsonObject controls(const QWidget *page)
     return found;
 }
 
+QJsonArray tabOrder(const Page *page)
+{
+    QJsonArray order;
+    for (const std::string &control : page->description().tabOrder)
+        order.append(QString::fromStdString(control));
+    return order;
+}
+
 QJsonObject geometry(const Page *page)
 {
     return {{QStringLiteral("place"), QJsonArray{page->x(), page->y()}},
             {QStringLiteral("size"), QJsonArray{page->width(), page->height()}},
-            {QStringLiteral("controls"), controls(page)}};
+            {QStringLiteral("controls"), controls(page)},
+            {QStringLiteral("tabOrder"), tabOrder(page)}};
 }
 
 } // namespace

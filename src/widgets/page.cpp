@@ -158,8 +158,10 @@ void Page::carryOut(const core::Change &change)
     switch (change.kind) {
     case Kind::ShowPage:
         showPage();
+        platform::handKeyboardTo(this);
         break;
     case Kind::HidePage:
+        platform::handKeyboardFrom(this);
         hide();
         break;
     case Kind::Show:

@@ -5,8 +5,9 @@
 class QWidget;
 
 // What differs between the desktops the program runs on: Linux
-// (platform_unix.cpp) and Windows (platform_windows.cpp), with what the two
-// share (platform_desktop.cpp). Everything else in the program is the same
+// (platform_unix.cpp, with platform_wayland.cpp for Wayland desktops) and
+// Windows (platform_windows.cpp), with what the two share
+// (platform_desktop.cpp). Everything else in the program is the same
 // on each.
 namespace platform {
 
@@ -26,6 +27,11 @@ bool announcesSettingChanges();
 
 // Readies a page before it is first shown.
 void preparePage(QWidget *page);
+
+// The keyboard goes from the page that is about to be hidden to the page
+// that is shown next, where the desktop asks for more than the showing.
+void handKeyboardFrom(QWidget *page);
+void handKeyboardTo(QWidget *page);
 
 // Has screen readers speak `text` at once, on behalf of `source`, where the
 // appearance of an announcement on screen is not enough for them.

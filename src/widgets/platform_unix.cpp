@@ -88,6 +88,16 @@ private:
     }
 };
 
+// A Wayland desktop sizes the windows itself, and a tiling one stretches
+// each over its tile, cutting off the controls beyond the tile's edge. A
+// page that says it cannot be resized is floated at its own size instead;
+// its controls keep their places at any size, so a larger one gains nothing.
+bool onWaylandDesktop()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 namespace platform {
@@ -113,8 +123,10 @@ bool announcesSettingChanges()
     return true;
 }
 
-void preparePage(QWidget *)
+void preparePage(QWidget *page)
 {
+    if (onWaylandDesktop())
+        page->setFixedSize(page->size());
     static const bool watching = [] {
         qDBusRegisterMetaType<ObjectReference>();
         qApp->installEventFilter(new VisibleStateTeller(qApp));

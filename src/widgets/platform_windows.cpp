@@ -39,6 +39,11 @@ bool announcesSettingChanges()
 
 void preparePage(QWidget *) {}
 
+// A program that has the foreground may bring any of its windows forward.
+void handKeyboardFrom(QWidget *) {}
+
+void handKeyboardTo(QWidget *) {}
+
 // Screen readers on Windows hear of an announcement through UI Automation's
 // notification event, which Qt raises for its announcement event.
 void announce(QWidget *source, const QString &text)
