@@ -49,7 +49,7 @@ work="$(mktemp -d)"
 second="$(mktemp -d)"
 trap 'rm -rf "$work" "$second"' EXIT
 build_in "$work"
-deb="$(find "$work" -maxdepth 1 -name '*.deb')"
+deb="$(find "$work" -maxdepth 1 -name 'tarsilo_*.deb')"
 lintian --pedantic --fail-on error,warning,info,pedantic "$work"/*.changes
 bash "$root/tests/check_package.sh" "$deb"
 
@@ -64,6 +64,6 @@ if $again; then
 fi
 
 mkdir -p "$dist"
-cp "$work"/*.deb "$work"/*.dsc "$work"/*.debian.tar.xz "$dist/"
+cp "$deb" "$work"/*.dsc "$work"/*.debian.tar.xz "$dist/"
 [[ "$tarball" -ef "$dist/$(basename "$tarball")" ]] || cp "$tarball" "$dist/"
 echo "Debian package: $dist/$(basename "$deb")"
