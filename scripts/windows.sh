@@ -8,6 +8,7 @@
 # licence and notices, and the per-user installer, which it tests too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/source-date.sh"
 source "$root/scripts/debian13.sh" "$@"
 "$root/scripts/install-deps.sh" windows
 qt="$("$root/scripts/build-qt.sh" windows)"
@@ -28,8 +29,7 @@ source "$root/scripts/stage.sh"
 mkdir -p "$dist"
 x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
 zip_file="$dist/tarsilo-$VERSION-windows-x64.zip"
-rm -f "$zip_file"
-(cd "$stage" && zip -q -X "$zip_file" tarsilo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt)
+zip_stage "$zip_file"
 
 setup="$dist/tarsilo-$VERSION-setup.exe"
 makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -DVENDOR="$VENDOR" \
