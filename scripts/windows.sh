@@ -39,4 +39,5 @@ makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -D
     "$root/packaging/windows/installer.nsi"
 "${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env" \
     "$build/start_suspended.exe"
+bash "$root/scripts/checksum.sh" "$zip_file" "$setup"
 echo "Windows edition: $zip_file, $setup"
