@@ -24,7 +24,7 @@ if [[ ! -f "$tarball" ]]; then
     trap 'remove_tree "$tree"' EXIT
     bootstrap_root "$release" "$tree" "$sources" "${included[@]}"
     "$here/chroot-run.sh" "$tree" apt-get clean
-    tar -C "$tree" -cf "$tarball.part" .
+    tar --numeric-owner -C "$tree" -cf "$tarball.part" .
     mv "$tarball.part" "$tarball"
 fi
 echo "$tarball"

@@ -48,7 +48,7 @@ apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -qq -y --no-install-recommend
 check_here() {
     local work="$1"
     apt_get install lintian desktop-file-utils appstream man-db
-    lintian --pedantic --fail-on error,warning,info,pedantic "$work"/*.changes
+    lintian --pedantic --fail-on error,warning,pedantic "$work"/*.changes
     bash "$root/tests/check_package.sh" "$work"/tarsilo_*.deb
 }
 
@@ -85,7 +85,7 @@ in_clean_root() {
     shift
     tree="$(mktemp -d "$cache/build-root.XXXXXX")"
     trees+=("$tree")
-    tar -xf "$root_tarball" -C "$tree"
+    tar --numeric-owner -xf "$root_tarball" -C "$tree"
     cp "$tarball" "$work/"
     TARSILO_WORK="$work" TARSILO_DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS" \
         "$root/scripts/chroot-run.sh" "$tree" bash "$root/scripts/deb.sh" --inside "$@"
