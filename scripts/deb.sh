@@ -5,7 +5,8 @@
 # package's Build-Depends installed by apt), from an upstream tarball
 # (source-tarball.sh; made from the commit checked out unless one is given).
 # Checks them there with that release's lintian and tests/check_package.sh,
-# and puts the tarball, the source package and the .deb into dist/.
+# runs its autopkgtest in another clean root, and puts the tarball, the
+# source package and the .deb into dist/.
 #
 #   bash scripts/deb.sh [--again] [--release RELEASE] [TARBALL]
 #
@@ -52,6 +53,18 @@ check_here() {
     bash "$root/tests/check_package.sh" "$work"/tarsilo_*.deb
 }
 
+# In another clean root, where only the package and its tests' Depends are
+# installed: the package's own tests (debian/tests), by that release's
+# autopkgtest on the root itself, which is thrown away after.
+autopkgtest_here() {
+    local work="$1" status=0
+    apt_get update
+    apt_get install autopkgtest
+    autopkgtest "$work"/tarsilo_*.deb "$work"/*.dsc -- null || status=$?
+    # 8: no test to run, which is a failure here.
+    [[ "$status" == 0 ]] || { echo "autopkgtest ended with $status" >&2; return 1; }
+}
+
 # Inside, the build's settings come as TARSILO_ variables, the only ones
 # that chroot-run.sh hands in besides SOURCE_DATE_EPOCH.
 if [[ "${1:-}" == --inside ]]; then
@@ -94,6 +107,7 @@ in_clean_root() {
 work="$(mktemp -d)"
 works+=("$work")
 in_clean_root "$work" build_here check_here
+in_clean_root "$work" autopkgtest_here
 deb="$(find "$work" -maxdepth 1 -name 'tarsilo_*.deb')"
 
 if $again; then

@@ -17,6 +17,7 @@ expected="-rwxr-xr-x root/root ./usr/bin/tarsilo
 -rw-r--r-- root/root ./usr/share/doc/tarsilo/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/cz.tarsilo.priklady.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/cz.tarsilo.priklady.svg
+-rw-r--r-- root/root ./usr/share/lintian/overrides/tarsilo
 -rw-r--r-- root/root ./usr/share/man/cs/man1/tarsilo.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/tarsilo.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/cz.tarsilo.priklady.metainfo.xml"
