@@ -24,20 +24,7 @@ source "$root/scripts/desktop-env.sh"
 "${xvfb_run[@]}" bash "$root/scripts/windows-test.sh" "$build"
 
 source "$build/product.env"
-dist="$root/dist"
-source "$root/scripts/stage.sh"
-mkdir -p "$dist"
-x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
-zip_file="$dist/tarsilo-$VERSION-windows-x64.zip"
-zip_stage "$zip_file"
-
-setup="$dist/tarsilo-$VERSION-setup.exe"
-makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -DVENDOR="$VENDOR" \
-    -DVERSION="$VERSION" -DFILE_VERSION="$FILE_VERSION" -DEXE="$stage/tarsilo.exe" \
-    -DLICENSE_FILE="$root/LICENSE" -DNOTICES_FILE="$root/THIRD-PARTY-NOTICES.md" \
-    -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
-    "$root/packaging/windows/installer.nsi"
+bash "$root/scripts/windows-package.sh" "$build" "$root/dist"
+setup="$root/dist/tarsilo-$VERSION-setup.exe"
 "${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env" \
     "$build/start_suspended.exe"
-bash "$root/scripts/checksum.sh" "$zip_file" "$setup"
-echo "Windows edition: $zip_file, $setup"
