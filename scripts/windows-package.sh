@@ -16,10 +16,12 @@ x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
 zip_file="$out/tarsilo-$VERSION-windows-x64.zip"
 zip_stage "$zip_file"
 
+# The installer keeps each file's time: the stage's, dated by the commit
+# (zip_stage).
 setup="$out/tarsilo-$VERSION-setup.exe"
 makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -DVENDOR="$VENDOR" \
     -DVERSION="$VERSION" -DFILE_VERSION="$FILE_VERSION" -DEXE="$stage/tarsilo.exe" \
-    -DLICENSE_FILE="$root/LICENSE" -DNOTICES_FILE="$root/THIRD-PARTY-NOTICES.md" \
+    -DLICENSE_FILE="$stage/LICENSE.txt" -DNOTICES_FILE="$stage/THIRD-PARTY-NOTICES.txt" \
     -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
     "$root/packaging/windows/installer.nsi"
 bash "$root/scripts/checksum.sh" "$zip_file" "$setup"

@@ -17,12 +17,17 @@ expected="-rwxr-xr-x root/root ./usr/bin/tarsilo
 -rw-r--r-- root/root ./usr/share/doc/tarsilo/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/cz.tarsilo.priklady.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/cz.tarsilo.priklady.svg
--rw-r--r-- root/root ./usr/share/lintian/overrides/tarsilo
 -rw-r--r-- root/root ./usr/share/man/cs/man1/tarsilo.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/tarsilo.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/cz.tarsilo.priklady.metainfo.xml"
+# The lintian override (debian/rules) on the releases whose lintian checks
+# AppStream.
+if [[ "$(. /etc/os-release && echo "$VERSION_ID")" != 12 ]]; then
+    expected+="
+-rw-r--r-- root/root ./usr/share/lintian/overrides/tarsilo"
+fi
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort -k3)
-diff -u <(echo "$expected") <(echo "$actual")
+diff -u <(LC_ALL=C sort -k3 <<<"$expected") <(echo "$actual")
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 fonts-freefont-ttf; do
