@@ -43,7 +43,11 @@ build_here() {
     (cd "$source" && dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) ||
         { tail -n 100 "$work/build.log" >&2; echo "dpkg-buildpackage failed" >&2; return 1; }
 }
-apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -qq -y --no-install-recommends "$@" >/dev/null; }
+# The root's apt downloads as root: its sandbox user cannot reach the
+# folders of a root unpacked from a tarball, and says so at every download.
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive apt-get -qq -y --no-install-recommends -o APT::Sandbox::User=root "$@" >/dev/null
+}
 
 # In the clean root, after the build: the release's own checkers.
 check_here() {
