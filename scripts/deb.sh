@@ -61,12 +61,10 @@ check_here() {
 # installed: the package's own tests (debian/tests), by that release's
 # autopkgtest on the root itself, which is thrown away after.
 autopkgtest_here() {
-    local work="$1" status=0
+    local work="$1"
     apt_get update
     apt_get install autopkgtest
-    autopkgtest "$work"/tarsilo_*.deb "$work"/*.dsc -- null || status=$?
-    # 8: no test to run, which is a failure here.
-    [[ "$status" == 0 ]] || { echo "autopkgtest ended with $status" >&2; return 1; }
+    autopkgtest "$work"/tarsilo_*.deb "$work"/*.dsc -- null
 }
 
 # Inside, the build's settings come as TARSILO_ variables, the only ones
