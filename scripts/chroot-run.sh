@@ -38,11 +38,12 @@ bundle=/etc/ssl/certs/ca-certificates.crt
 if [[ -f "$bundle" && -f "$target$bundle" ]]; then
     mount --bind -o ro "$bundle" "$target$bundle"
 fi
-# The root's own environment, with what configures this project's runs.
+# The root's own environment, with what configures this project's runs and
+# the time that builds and packs are dated by.
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
              LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive)
 while IFS= read -r name; do
     environment+=("$name=${!name}")
-done < <(compgen -e | grep -E '^(CI|PORT|TARSILO_[A-Z_]+|(ASAN|UBSAN)_OPTIONS)$' || true)
+done < <(compgen -e | grep -E '^(CI|PORT|SOURCE_DATE_EPOCH|TARSILO_[A-Z_]+|(ASAN|UBSAN)_OPTIONS)$' || true)
 exec chroot "$target" /usr/bin/env -i "${environment[@]}" \
     /bin/bash -c '{ cd "$1" 2>/dev/null || cd /; } && shift && exec "$@"' chroot-run "$folder" "$@"

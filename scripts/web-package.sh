@@ -25,14 +25,13 @@ source "$root/scripts/stage.sh"
 mkdir -p "$out"
 cp "$build"/site/* "$stage/"
 zip_file="$out/tarsilo-$VERSION-web.zip"
-rm -f "$zip_file"
-(cd "$stage" && zip -q -X "$zip_file" ./*)
+zip_stage "$zip_file"
 echo "Web edition: $zip_file"
 
 # The same files as an activity for a course platform (SCORM 1.2).
 cp "$schemas"/*.xsd "$stage/"
 node "$root/src/web/scorm_manifest.mjs" "$stage" "$VERSION" > "$stage/imsmanifest.xml"
 scorm_file="$out/tarsilo-$VERSION-scorm.zip"
-rm -f "$scorm_file"
-(cd "$stage" && zip -q -X "$scorm_file" ./*)
+zip_stage "$scorm_file"
+bash "$root/scripts/checksum.sh" "$zip_file" "$scorm_file"
 echo "SCORM package: $scorm_file"

@@ -8,6 +8,7 @@
 # (web-package.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/source-date.sh"
 source "$root/scripts/debian13.sh" "$@"
 build="$root/build-web"
 bash "$root/scripts/web-build.sh" build-web

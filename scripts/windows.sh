@@ -8,6 +8,7 @@
 # licence and notices, and the per-user installer, which it tests too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/source-date.sh"
 source "$root/scripts/debian13.sh" "$@"
 "$root/scripts/install-deps.sh" windows
 qt="$("$root/scripts/build-qt.sh" windows)"
@@ -23,20 +24,7 @@ source "$root/scripts/desktop-env.sh"
 "${xvfb_run[@]}" bash "$root/scripts/windows-test.sh" "$build"
 
 source "$build/product.env"
-dist="$root/dist"
-source "$root/scripts/stage.sh"
-mkdir -p "$dist"
-x86_64-w64-mingw32-strip -o "$stage/tarsilo.exe" "$build/tarsilo.exe"
-zip_file="$dist/tarsilo-$VERSION-windows-x64.zip"
-rm -f "$zip_file"
-(cd "$stage" && zip -q -X "$zip_file" tarsilo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt)
-
-setup="$dist/tarsilo-$VERSION-setup.exe"
-makensis -NOCD -INPUTCHARSET UTF8 -V2 -DPRODUCT="$PRODUCT" -DAPP_ID="$APP_ID" -DVENDOR="$VENDOR" \
-    -DVERSION="$VERSION" -DFILE_VERSION="$FILE_VERSION" -DEXE="$stage/tarsilo.exe" \
-    -DLICENSE_FILE="$root/LICENSE" -DNOTICES_FILE="$root/THIRD-PARTY-NOTICES.md" \
-    -DICON="$root/src/app/windows/tarsilo.ico" -DOUTFILE="$setup" \
-    "$root/packaging/windows/installer.nsi"
+bash "$root/scripts/windows-package.sh" "$build" "$root/dist"
+setup="$root/dist/tarsilo-$VERSION-setup.exe"
 "${xvfb_run[@]}" bash "$root/packaging/windows/test_installer.sh" "$setup" "$build/product.env" \
     "$build/start_suspended.exe"
-echo "Windows edition: $zip_file, $setup"
