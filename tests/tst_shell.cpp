@@ -1,3 +1,4 @@
+#include "core/page_set.h"
 #include "page_set_fixture.h"
 #include "widgets/memo.h"
 #include "widgets/platform.h"
@@ -14,6 +15,9 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace fixture;
 
 namespace {
@@ -26,6 +30,37 @@ bool rowHasInk(const QImage &image, int y)
             return true;
     }
     return false;
+}
+
+// How far a label's text reaches: the rows and the columns that hold ink.
+struct InkExtent {
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const InkExtent &) const = default;
+};
+
+// The ink in one area of a picture, on the page's teal.
+InkExtent inkIn(const QImage &image, const QRect &area)
+{
+    std::vector<bool> rows(std::size_t(area.height())), columns(std::size_t(area.width()));
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixelColor(x, y) != style::teal) {
+                rows[std::size_t(y - area.top())] = true;
+                columns[std::size_t(x - area.left())] = true;
+            }
+        }
+    }
+    return {int(std::count(rows.begin(), rows.end(), true)), int(std::count(columns.begin(), columns.end(), true))};
+}
+
+// The device pixels that a rectangle of logical pixels touches.
+QRect devicePixels(const QRect &logical, qreal ratio)
+{
+    const QPoint topLeft(int(std::floor(logical.left() * ratio)), int(std::floor(logical.top() * ratio)));
+    const QPoint end(int(std::ceil((logical.right() + 1) * ratio)), int(std::ceil((logical.bottom() + 1) * ratio)));
+    return {topLeft, end - QPoint(1, 1)};
 }
 
 // What the event loop returns when nothing in it ended the program.
@@ -74,8 +109,8 @@ private slots:
     void mainPageLabels_data();
     void mainPageLabels();
     void tabInLabelIsAGap();
-    void accentsOnCapitalsStayVisible_data();
-    void accentsOnCapitalsStayVisible();
+    void everyLabelShowsAllItsInk_data();
+    void everyLabelShowsAllItsInk();
     void linesOfTheMainPageKeepTheirSpacing();
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
@@ -404,7 +439,12 @@ void ShellTest::mainPageLabels()
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(label->width(), label->textWidth());
+    // As wide as its text at the design's scale; a finer screen may draw
+    // some ink past it, and the label then reaches that far.
+    if (label->devicePixelRatioF() == 1)
+        QCOMPARE(label->width(), label->textWidth());
+    else
+        QVERIFY(label->width() >= label->textWidth());
 }
 
 void ShellTest::tabInLabelIsAGap()
@@ -431,49 +471,69 @@ void ShellTest::tabInLabelIsAGap()
     QCOMPARE(label->width(), tabStop + metrics.horizontalAdvance("RK-5541-TM"));
 }
 
-void ShellTest::accentsOnCapitalsStayVisible_data()
+void ShellTest::everyLabelShowsAllItsInk_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("state");
 
-    QTest::newRow("Č of the number, 15 px") << 0 << "Label7";
-    QTest::newRow("Č of the value instruction, 11 px bold, with descenders") << 2 << "Label2";
-    QTest::newRow("ÁĚ of right, 11 px bold") << 2 << "Label15";
-    QTest::newRow("ŠĚ of wrong, 11 px bold") << 2 << "Label16";
+    // The pages are made for each test, after its data.
+    for (int page = 0; page < int(allPages().size()); ++page) {
+        QTest::addRow("Form%d fresh", page + 1) << page << "fresh";
+        if (page >= 2) {
+            QTest::addRow("Form%d checked wrong", page + 1) << page << "checked wrong";
+            QTest::addRow("Form%d solved", page + 1) << page << "solved";
+        }
+    }
 }
 
-// The accents of capitals rise above the stand-in font's ascent; they must
-// still be drawn whole, or "SPRÁVNĚ" reads like the misspelt "SPRAVNĚ". The
-// label shows as many rows of ink as its text drawn with room to spare.
-void ShellTest::accentsOnCapitalsStayVisible()
+// No label may cut its text: the accents above capitals ("SPRÁVNĚ" must not
+// read like the misspelt "SPRAVNĚ"), the descenders and the last column
+// show whole at every pixel density. Each label on the page shows as many
+// rows and columns of ink as its caption drawn where nothing cuts it, at
+// the same place on the same grid of device pixels.
+void ShellTest::everyLabelShowsAllItsInk()
 {
     QFETCH(int, page);
-    QFETCH(QString, label);
+    QFETCH(QString, state);
 
-    allPages()[page]->showPage();
-    auto *text = control<TextLabel>(allPages()[page], label);
-    text->show();
-    const qreal ratio = text->devicePixelRatioF();
-    QImage roomy(QSize(text->width(), text->height() + 40) * ratio, QImage::Format_RGB32);
+    Page *shown = goTo(page);
+    if (state != QLatin1String("fresh")) {
+        if (state == QLatin1String("solved")) {
+            for (const core::JudgedRow &row : core::exercisePages()[std::size_t(page - 2)].rows)
+                clickBox(control<QCheckBox>(shown, QString::fromStdString(row.rightBox)));
+        }
+        clickButton(shown, "Button3");
+    }
+    const QImage picture = shown->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // Whole device pixels at every ratio tested, so that the room keeps the
+    // label's place on the device grid.
+    constexpr int room = 8;
+    QImage roomy(picture.size() + QSize(2 * room, 2 * room) * ratio, QImage::Format_RGB32);
     roomy.setDevicePixelRatio(ratio);
-    roomy.fill(style::teal);
-    QPainter painter(&roomy);
-    painter.setFont(text->font());
-    painter.setPen(text->palette().color(QPalette::WindowText));
-    painter.drawText(0, 20 + QFontMetrics(text->font()).ascent(), QString(text->text()).replace('\t', ' '));
-    painter.end();
-
-    const auto inkRows = [](const QImage &image) {
-        int rows = 0;
-        for (int y = 0; y < image.height(); ++y)
-            rows += rowHasInk(image, y);
-        return rows;
-    };
-#ifdef Q_OS_WIN
-    if (label == QLatin1String("Label7") && ratio > 1)
-        QEXPECT_FAIL("", "Windows Qt 6.8 at 150 % and 200 %: one row of the number's ink fewer than with room", Continue);
-#endif
-    QCOMPARE(inkRows(text->grab().toImage()), inkRows(roomy));
+    QStringList cut;
+    for (TextLabel *label : shown->findChildren<TextLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible())
+            continue;
+        roomy.fill(style::teal);
+        QPainter painter(&roomy);
+        painter.translate(label->pos() + QPoint(room, room));
+        label->drawCaption(painter);
+        painter.end();
+        const QRect onPage = devicePixels(label->geometry(), ratio);
+        const QRect withRoom = devicePixels(label->geometry().adjusted(0, 0, 2 * room, 2 * room), ratio);
+        const InkExtent shownInk = inkIn(picture, onPage);
+        const InkExtent wholeInk = inkIn(roomy, withRoom);
+        if (shownInk != wholeInk) {
+            cut << QStringLiteral("%1 \"%2\": %3 rows and %4 columns of ink, %5 and %6 with room")
+                       .arg(label->objectName(), label->text())
+                       .arg(shownInk.rows)
+                       .arg(shownInk.columns)
+                       .arg(wholeInk.rows)
+                       .arg(wholeInk.columns);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 // "Název: Lanterno" and "Číslo: …" stand 24 pixels apart, like the lines

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 // A one-line label that sizes its width to its text, paints the page colour
 // behind it and draws a tab as a gap to the next tab stop (every eight
 // average character widths), as the page labels always have. Its text sits
@@ -25,6 +27,10 @@ public:
     // The width that the caption takes in the label's font.
     int textWidth() const;
 
+    // Draws the caption as the label shows it, in the label's coordinates,
+    // wherever the painter lets it reach.
+    void drawCaption(QPainter &painter) const;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -33,5 +39,6 @@ private:
     void fitToCaption();
 
     const int m_designHeight;
-    int m_baseline = 0;
+    // Where the caption's baseline begins.
+    QPoint m_origin;
 };
