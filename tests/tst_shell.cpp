@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace fixture;
 
@@ -61,6 +62,99 @@ QRect devicePixels(const QRect &logical, qreal ratio)
     const QPoint topLeft(int(std::floor(logical.left() * ratio)), int(std::floor(logical.top() * ratio)));
     const QPoint end(int(std::ceil((logical.right() + 1) * ratio)), int(std::ceil((logical.bottom() + 1) * ratio)));
     return {topLeft, end - QPoint(1, 1)};
+}
+
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double contrast(QColor one, QColor other)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// What the focus adds to a control, measured between two pictures of it
+// that differ only in whether it has the focus: the pixels that changed by
+// at least 3:1, how far they reach, whether they close round the control,
+// and the contrast of their colour against the unchanged pixels beside it.
+struct FocusMark {
+    QRect bounds;
+    bool closed = false;
+    double weakestContrastBeside = 21;
+};
+
+FocusMark focusMark(const QImage &focused, const QImage &unfocused)
+{
+    constexpr double standsOut = 3;
+    const int width = focused.width();
+    std::vector<bool> marked(std::size_t(width * focused.height()));
+    const auto at = [width](QPoint p) { return std::size_t(p.y() * width + p.x()); };
+    std::map<QRgb, int> colours;
+    FocusMark mark;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= standsOut) {
+                marked[at({x, y})] = true;
+                mark.bounds |= QRect(x, y, 1, 1);
+                ++colours[focused.pixel(x, y)];
+            }
+        }
+    }
+    if (colours.empty())
+        return mark;
+    // The mark's own colour, apart from its smoothed edges and from what it
+    // pushes aside (the tips of a tick).
+    const QRgb colour = std::max_element(colours.begin(), colours.end(), [](const auto &one, const auto &other) {
+                            return one.second < other.second;
+                        })->first;
+    const QList<QPoint> steps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!marked[at({x, y})] || focused.pixel(x, y) != colour)
+                continue;
+            for (const QPoint step : steps) {
+                const QPoint beside = QPoint(x, y) + step;
+                if (focused.rect().contains(beside) && focused.pixel(beside) == unfocused.pixel(beside)
+                    && focused.pixel(beside) != colour)
+                    mark.weakestContrastBeside = std::min(mark.weakestContrastBeside,
+                                                          contrast(QColor(colour), focused.pixelColor(beside)));
+            }
+        }
+    }
+    // Closed when nothing leads from the picture's edge to the middle of the
+    // mark but through the mark or its colour (where the frame crosses a
+    // tick of nearly its colour, the frame changed little but still shows).
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x)
+            marked[at({x, y})] = marked[at({x, y})] || focused.pixel(x, y) == colour;
+    }
+    std::vector<bool> reached(marked.size());
+    QList<QPoint> open;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((x == 0 || y == 0 || x == width - 1 || y == focused.height() - 1) && !marked[at({x, y})]) {
+                reached[at({x, y})] = true;
+                open << QPoint(x, y);
+            }
+        }
+    }
+    while (!open.isEmpty()) {
+        const QPoint here = open.takeLast();
+        for (const QPoint step : steps) {
+            const QPoint next = here + step;
+            if (focused.rect().contains(next) && !marked[at(next)] && !reached[at(next)]) {
+                reached[at(next)] = true;
+                open << next;
+            }
+        }
+    }
+    mark.closed = !reached[at(mark.bounds.center())];
+    return mark;
 }
 
 // What the event loop returns when nothing in it ended the program.
@@ -112,6 +206,8 @@ private slots:
     void everyLabelShowsAllItsInk_data();
     void everyLabelShowsAllItsInk();
     void linesOfTheMainPageKeepTheirSpacing();
+    void focusStandsOutOnEveryControl_data();
+    void focusStandsOutOnEveryControl();
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
     void listStatements();
@@ -550,6 +646,63 @@ void ShellTest::linesOfTheMainPageKeepTheirSpacing()
     const qreal name = baseline(control<TextLabel>(Form1, "Label6"));
     const qreal number = baseline(control<TextLabel>(Form1, "Label7"));
     QCOMPARE(number - name, 24.0);
+}
+
+void ShellTest::focusStandsOutOnEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < int(allPages().size()); ++page)
+        QTest::addRow("Form%d", page + 1) << page;
+}
+
+// The focus is seen from the page's first showing on, before any key, and
+// on every control that Tab reaches, a box also when ticked: a closed mark
+// around the control or its square or circle, at least 3:1 against what it
+// replaces and against the colours beside it (the teal page, the control's
+// face).
+void ShellTest::focusStandsOutOnEveryControl()
+{
+    QFETCH(int, page);
+
+    Page *shown = goTo(page);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    // The control and what lies round it, as the page shows it.
+    const auto picture = [shown](QWidget *control) {
+        return shown->grab(control->geometry().adjusted(-2, -2, 2, 2)).toImage();
+    };
+    const auto check = [&](const QString &state) {
+        QWidget *control = shown->focusWidget();
+        const QImage focused = picture(control);
+        control->clearFocus();
+        const QImage unfocused = picture(control);
+        control->setFocus();
+        const FocusMark mark = focusMark(focused, unfocused);
+        const QString where = control->objectName() + state;
+        // Big enough to go round at least the square of a box.
+        const int smallest = int(9 * focused.devicePixelRatio());
+        if (mark.bounds.width() < smallest || mark.bounds.height() < smallest)
+            return QStringLiteral("%1: focus mark of %2 × %3 pixels").arg(where).arg(mark.bounds.width()).arg(mark.bounds.height());
+        if (!mark.closed)
+            return QStringLiteral("%1: the focus mark does not close round it").arg(where);
+        if (mark.weakestContrastBeside < 3)
+            return QStringLiteral("%1: focus mark %2:1 against a colour beside it").arg(where).arg(mark.weakestContrastBeside, 0, 'f', 2);
+        return QString();
+    };
+    QStringList faults;
+    QWidget *first = shown->focusWidget();
+    QVERIFY(first);
+    do {
+        faults << check(QString());
+        if (auto *box = qobject_cast<QCheckBox *>(shown->focusWidget())) {
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(box->isChecked());
+            faults << check(QStringLiteral(" ticked"));
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+    } while (shown->focusWidget() != first);
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void ShellTest::standInFontMatchesDesignWidths_data()
