@@ -5,21 +5,25 @@
 # Wine hides every QT_* variable from the program, so each is handed on as
 # WINEQT_*, which Wine passes on under its own name. TARSILO_WINE_SDECIMAL,
 # when set, is made the user's decimal separator in the prefix's regional
-# setting for the run; the setting it had, or its absence, comes back
-# afterwards.
+# setting for the run, and TARSILO_WINE_DPI the screen's dots per inch; the
+# settings they had, or the separator's absence, come back afterwards.
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix to run in}"
 source "$(dirname "$0")/desktop-env.sh"
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
-if [[ -z "${TARSILO_WINE_SDECIMAL:-}" ]]; then
-    exec wine "$@"
+# The prefix's settings that a run changes come back when it ends.
+restore=()
+trap 'for step in "${restore[@]}"; do eval "$step"; done' EXIT
+if [[ -n "${TARSILO_WINE_SDECIMAL:-}" ]]; then
+    restore+=("set_wine_decimal_separator $(printf '%q' "$(wine_decimal_separator)")")
+    set_wine_decimal_separator "$TARSILO_WINE_SDECIMAL"
 fi
-
-previous="$(wine_decimal_separator)"
-trap 'set_wine_decimal_separator "$previous"' EXIT
-set_wine_decimal_separator "$TARSILO_WINE_SDECIMAL"
+if [[ -n "${TARSILO_WINE_DPI:-}" ]]; then
+    restore+=("set_wine_dpi $(wine_dpi)")
+    set_wine_dpi "$TARSILO_WINE_DPI"
+fi
 status=0
 wine "$@" || status=$?
 exit "$status"

@@ -221,6 +221,11 @@ void ShellTest::init()
     createPageSet();
     startDrill();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
+    // A run for a finer screen that the platform quietly ignored would
+    // test the ratio of 1 once more.
+    const QByteArray ratio = qgetenv("TARSILO_PIXEL_RATIO");
+    if (!ratio.isEmpty())
+        QCOMPARE(Form1->devicePixelRatioF(), ratio.toDouble());
 }
 
 void ShellTest::cleanup()
@@ -535,12 +540,11 @@ void ShellTest::mainPageLabels()
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    // As wide as its text at the design's scale; a finer screen may draw
-    // some ink past it, and the label then reaches that far.
-    if (label->devicePixelRatioF() == 1)
-        QCOMPARE(label->width(), label->textWidth());
-    else
-        QVERIFY(label->width() >= label->textWidth());
+    // As wide as its text, or as far as the ink of its last letter reaches
+    // past the text's end, which some engines and pixel ratios draw a pixel
+    // or two further.
+    QVERIFY2(label->width() >= label->textWidth() && label->width() <= label->textWidth() + 2,
+             qPrintable(QStringLiteral("%1 pixels wide for a text of %2").arg(label->width()).arg(label->textWidth())));
 }
 
 void ShellTest::tabInLabelIsAGap()
