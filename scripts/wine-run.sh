@@ -20,9 +20,21 @@ if [[ -n "${TARSILO_WINE_SDECIMAL:-}" ]]; then
     restore+=("set_wine_decimal_separator $(printf '%q' "$(wine_decimal_separator)")")
     set_wine_decimal_separator "$TARSILO_WINE_SDECIMAL"
 fi
+# Wine reads the dots per inch when its server starts: the server of the
+# prefix is ended before the run and after it, and one that outlives its
+# programs, with Wine's services, is started again for the runs that follow
+# (as windows-test.sh keeps one), its output away from the caller's, which
+# it would hold open. Nothing else may run in the prefix meanwhile.
+restart_wine_server() {
+    wineserver -k || true
+    wineserver -w
+    wineserver -p >/dev/null 2>&1 </dev/null
+    wine cmd /c exit >/dev/null 2>&1 </dev/null
+}
 if [[ -n "${TARSILO_WINE_DPI:-}" ]]; then
-    restore+=("set_wine_dpi $(wine_dpi)")
+    restore+=("set_wine_dpi $(wine_dpi)" restart_wine_server)
     set_wine_dpi "$TARSILO_WINE_DPI"
+    restart_wine_server
 fi
 status=0
 wine "$@" || status=$?
