@@ -540,10 +540,7 @@ void ShellTest::mainPageLabels()
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    // As wide as its text, or as far as the ink of its last letter reaches
-    // past the text's end, which some engines and pixel ratios draw a pixel
-    // or two further.
-    QVERIFY2(label->width() >= label->textWidth() && label->width() <= label->textWidth() + 2,
+    QVERIFY2(fitsItsText(label),
              qPrintable(QStringLiteral("%1 pixels wide for a text of %2").arg(label->width()).arg(label->textWidth())));
 }
 

@@ -25,10 +25,6 @@ QFont font(int pixelSize, Weight weight)
     QFont result(QString::fromLatin1(fontFamily));
     result.setPixelSize(pixelSize);
     result.setBold(weight == Weight::Bold);
-    // Hinted vertically only, as fontconfig hints on Linux: full hinting,
-    // the FreeType engine's default on Windows, squeezes the accents of
-    // small bold letters into one row, so that é reads as ė and í as i.
-    result.setHintingPreference(QFont::PreferVerticalHinting);
     return result;
 }
 
