@@ -7,8 +7,9 @@ class QPainter;
 // A one-line label that sizes its width to its text, paints the page colour
 // behind it and draws a tab as a gap to the next tab stop (every eight
 // average character widths), as the page labels always have. Its text sits
-// low enough for the accents of capitals; where the descenders then fall
-// below the label's height, the label grows to hold them.
+// low enough for the accents of capitals; where the descenders or the last
+// letter then fall outside the label, it grows to hold them. What the text
+// reaches is measured as the screen draws it, at its pixel ratio.
 //
 // Measuring loads the font and shapes the text, so a label sizes itself only
 // when it appears on screen, and again when its caption changes there: the
