@@ -2,8 +2,8 @@
 # under Wine: one place for how those are set up.
 
 # A private X server that outlives its clients (-noreset), on a screen large
-# enough for every page.
-xvfb_run=(xvfb-run -a -s "-noreset -screen 0 1280x1024x24")
+# enough for every page at two device pixels per pixel.
+xvfb_run=(xvfb-run -a -s "-noreset -screen 0 2560x1600x24")
 
 # Quiet Wine, and no prompts to download Mono or Gecko.
 export WINEDEBUG=-all
@@ -34,4 +34,18 @@ set_wine_decimal_separator() {
     else
         wine reg delete "$wine_regional_key" /v sDecimal /f >/dev/null 2>&1 || true
     fi
+}
+
+# The screen's dots per inch that Windows programs in the prefix see, by
+# which Windows scales a program that is aware of them (Wine's own setting;
+# 96 where none is set).
+wine_dpi_key='HKCC\Software\Fonts'
+wine_dpi() {
+    local value
+    value="$({ wine reg query "$wine_dpi_key" /v LogPixels 2>/dev/null || true; } | tr -d '\r' |
+        sed -n 's/^ *LogPixels *REG_DWORD *0x\([0-9a-f]*\)$/\1/p')"
+    echo $((16#${value:-60}))
+}
+set_wine_dpi() {
+    wine reg add "$wine_dpi_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
 }

@@ -9,6 +9,7 @@
 #include "pages/unit6.h"
 #include "pages/unit7.h"
 #include "pages/unit8.h"
+#include "widgets/text_label.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -98,6 +99,14 @@ inline Page *goTo(int index)
     if (index == 1)
         clickButton(Form1, "Button2");
     return allPages()[index];
+}
+
+// Whether a label is as wide as its text, or as far as the ink of its last
+// letter reaches past the text's end, which some engines and pixel ratios
+// draw a pixel or two further.
+inline bool fitsItsText(const TextLabel *label)
+{
+    return label->width() >= label->textWidth() && label->width() <= label->textWidth() + 2;
 }
 
 // One data row per exercise, in a column named "number".

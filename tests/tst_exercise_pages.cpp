@@ -385,7 +385,10 @@ void ExercisePagesTest::labelsOnScreenFitTheirText()
     Page *page = launchAndSolve(number);
     for (TextLabel *label : page->findChildren<TextLabel *>()) {
         if (label->isVisible())
-            QCOMPARE(label->width(), label->textWidth());
+            QVERIFY2(fitsItsText(label), qPrintable(QStringLiteral("%1: %2 pixels wide for a text of %3")
+                                                        .arg(label->objectName())
+                                                        .arg(label->width())
+                                                        .arg(label->textWidth())));
     }
 }
 

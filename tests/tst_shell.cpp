@@ -16,6 +16,10 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 using namespace fixture;
 
 namespace {
@@ -28,6 +32,130 @@ bool rowHasInk(const QImage &image, int y)
             return true;
     }
     return false;
+}
+
+// How far a label's text reaches: the rows and the columns that hold ink.
+struct InkExtent {
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const InkExtent &) const = default;
+};
+
+// The ink in one area of a picture, on the page's teal.
+InkExtent inkIn(const QImage &image, const QRect &area)
+{
+    std::vector<bool> rows(std::size_t(area.height())), columns(std::size_t(area.width()));
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixelColor(x, y) != style::teal) {
+                rows[std::size_t(y - area.top())] = true;
+                columns[std::size_t(x - area.left())] = true;
+            }
+        }
+    }
+    return {int(std::count(rows.begin(), rows.end(), true)), int(std::count(columns.begin(), columns.end(), true))};
+}
+
+// The device pixels that a rectangle of logical pixels touches.
+QRect devicePixels(const QRect &logical, qreal ratio)
+{
+    const QPoint topLeft(int(std::floor(logical.left() * ratio)), int(std::floor(logical.top() * ratio)));
+    const QPoint end(int(std::ceil((logical.right() + 1) * ratio)), int(std::ceil((logical.bottom() + 1) * ratio)));
+    return {topLeft, end - QPoint(1, 1)};
+}
+
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double contrast(QColor one, QColor other)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// What the focus adds to a control, measured between two pictures of it
+// that differ only in whether it has the focus: the pixels that changed by
+// at least 3:1, how far they reach, whether they close round the control,
+// and the contrast of their colour against the unchanged pixels beside it.
+struct FocusMark {
+    QRect bounds;
+    bool closed = false;
+    double weakestContrastBeside = 21;
+};
+
+FocusMark focusMark(const QImage &focused, const QImage &unfocused)
+{
+    constexpr double standsOut = 3;
+    const int width = focused.width();
+    std::vector<bool> marked(std::size_t(width * focused.height()));
+    const auto at = [width](QPoint p) { return std::size_t(p.y() * width + p.x()); };
+    std::map<QRgb, int> colours;
+    FocusMark mark;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= standsOut) {
+                marked[at({x, y})] = true;
+                mark.bounds |= QRect(x, y, 1, 1);
+                ++colours[focused.pixel(x, y)];
+            }
+        }
+    }
+    if (colours.empty())
+        return mark;
+    // The mark's own colour, apart from its smoothed edges and from what it
+    // pushes aside (the tips of a tick).
+    const QRgb colour = std::max_element(colours.begin(), colours.end(), [](const auto &one, const auto &other) {
+                            return one.second < other.second;
+                        })->first;
+    const QList<QPoint> steps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!marked[at({x, y})] || focused.pixel(x, y) != colour)
+                continue;
+            for (const QPoint step : steps) {
+                const QPoint beside = QPoint(x, y) + step;
+                if (focused.rect().contains(beside) && focused.pixel(beside) == unfocused.pixel(beside)
+                    && focused.pixel(beside) != colour)
+                    mark.weakestContrastBeside = std::min(mark.weakestContrastBeside,
+                                                          contrast(QColor(colour), focused.pixelColor(beside)));
+            }
+        }
+    }
+    // Closed when nothing leads from the picture's edge to the middle of the
+    // mark but through the mark or its colour (where the frame crosses a
+    // tick of nearly its colour, the frame changed little but still shows).
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x)
+            marked[at({x, y})] = marked[at({x, y})] || focused.pixel(x, y) == colour;
+    }
+    std::vector<bool> reached(marked.size());
+    QList<QPoint> open;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((x == 0 || y == 0 || x == width - 1 || y == focused.height() - 1) && !marked[at({x, y})]) {
+                reached[at({x, y})] = true;
+                open << QPoint(x, y);
+            }
+        }
+    }
+    while (!open.isEmpty()) {
+        const QPoint here = open.takeLast();
+        for (const QPoint step : steps) {
+            const QPoint next = here + step;
+            if (focused.rect().contains(next) && !marked[at(next)] && !reached[at(next)]) {
+                reached[at(next)] = true;
+                open << next;
+            }
+        }
+    }
+    mark.closed = !reached[at(mark.bounds.center())];
+    return mark;
 }
 
 // What the event loop returns when nothing in it ended the program.
@@ -76,9 +204,11 @@ private slots:
     void mainPageLabels_data();
     void mainPageLabels();
     void tabInLabelIsAGap();
-    void accentsOnCapitalsStayVisible_data();
-    void accentsOnCapitalsStayVisible();
+    void everyLabelShowsAllItsInk_data();
+    void everyLabelShowsAllItsInk();
     void linesOfTheMainPageKeepTheirSpacing();
+    void focusStandsOutOnEveryControl_data();
+    void focusStandsOutOnEveryControl();
     void standInFontMatchesDesignWidths_data();
     void standInFontMatchesDesignWidths();
     void listStatements();
@@ -92,6 +222,11 @@ void ShellTest::init()
     createPageSet();
     startDrill();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
+    // A run for a finer screen that the platform quietly ignored would
+    // test the ratio of 1 once more.
+    const QByteArray ratio = qgetenv("TARSILO_PIXEL_RATIO");
+    if (!ratio.isEmpty())
+        QCOMPARE(Form1->devicePixelRatioF(), ratio.toDouble());
 }
 
 void ShellTest::cleanup()
@@ -407,7 +542,8 @@ void ShellTest::mainPageLabels()
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(label->width(), label->textWidth());
+    QVERIFY2(fitsItsText(label),
+             qPrintable(QStringLiteral("%1 pixels wide for a text of %2").arg(label->width()).arg(label->textWidth())));
 }
 
 void ShellTest::tabInLabelIsAGap()
@@ -434,49 +570,69 @@ void ShellTest::tabInLabelIsAGap()
     QCOMPARE(label->width(), tabStop + metrics.horizontalAdvance("RK-5541-TM"));
 }
 
-void ShellTest::accentsOnCapitalsStayVisible_data()
+void ShellTest::everyLabelShowsAllItsInk_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("state");
 
-    QTest::newRow("Č of the number, 15 px") << 0 << "Label7";
-    QTest::newRow("Č of the value instruction, 11 px bold, with descenders") << 2 << "Label2";
-    QTest::newRow("ÁĚ of right, 11 px bold") << 2 << "Label15";
-    QTest::newRow("ŠĚ of wrong, 11 px bold") << 2 << "Label16";
+    // The pages are made for each test, after its data.
+    for (int page = 0; page < int(allPages().size()); ++page) {
+        QTest::addRow("Form%d fresh", page + 1) << page << "fresh";
+        if (page >= 2) {
+            QTest::addRow("Form%d checked wrong", page + 1) << page << "checked wrong";
+            QTest::addRow("Form%d solved", page + 1) << page << "solved";
+        }
+    }
 }
 
-// The accents of capitals rise above the stand-in font's ascent; they must
-// still be drawn whole, or "SPRÁVNĚ" reads like the misspelt "SPRAVNĚ". The
-// label shows as many rows of ink as its text drawn with room to spare.
-void ShellTest::accentsOnCapitalsStayVisible()
+// No label may cut its text: the accents above capitals ("SPRÁVNĚ" must not
+// read like the misspelt "SPRAVNĚ"), the descenders and the last column
+// show whole at every pixel density. Each label on the page shows as many
+// rows and columns of ink as its caption drawn where nothing cuts it, at
+// the same place on the same grid of device pixels.
+void ShellTest::everyLabelShowsAllItsInk()
 {
     QFETCH(int, page);
-    QFETCH(QString, label);
+    QFETCH(QString, state);
 
-    allPages()[page]->showPage();
-    auto *text = control<TextLabel>(allPages()[page], label);
-    text->show();
-    const qreal ratio = text->devicePixelRatioF();
-    QImage roomy(QSize(text->width(), text->height() + 40) * ratio, QImage::Format_RGB32);
+    Page *shown = goTo(page);
+    if (state != QLatin1String("fresh")) {
+        if (state == QLatin1String("solved")) {
+            for (const core::JudgedRow &row : core::exercisePages()[std::size_t(page - 2)].rows)
+                clickBox(control<QCheckBox>(shown, QString::fromStdString(row.rightBox)));
+        }
+        clickButton(shown, "Button3");
+    }
+    const QImage picture = shown->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // Whole device pixels at every ratio tested, so that the room keeps the
+    // label's place on the device grid.
+    constexpr int room = 8;
+    QImage roomy(picture.size() + QSize(2 * room, 2 * room) * ratio, QImage::Format_RGB32);
     roomy.setDevicePixelRatio(ratio);
-    roomy.fill(style::teal);
-    QPainter painter(&roomy);
-    painter.setFont(text->font());
-    painter.setPen(text->palette().color(QPalette::WindowText));
-    painter.drawText(0, 20 + QFontMetrics(text->font()).ascent(), QString(text->text()).replace('\t', ' '));
-    painter.end();
-
-    const auto inkRows = [](const QImage &image) {
-        int rows = 0;
-        for (int y = 0; y < image.height(); ++y)
-            rows += rowHasInk(image, y);
-        return rows;
-    };
-#ifdef Q_OS_WIN
-    if (label == QLatin1String("Label7") && ratio > 1)
-        QEXPECT_FAIL("", "Windows Qt 6.8 at 150 % and 200 %: one row of the number's ink fewer than with room", Continue);
-#endif
-    QCOMPARE(inkRows(text->grab().toImage()), inkRows(roomy));
+    QStringList cut;
+    for (TextLabel *label : shown->findChildren<TextLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible())
+            continue;
+        roomy.fill(style::teal);
+        QPainter painter(&roomy);
+        painter.translate(label->pos() + QPoint(room, room));
+        label->drawCaption(painter);
+        painter.end();
+        const QRect onPage = devicePixels(label->geometry(), ratio);
+        const QRect withRoom = devicePixels(label->geometry().adjusted(0, 0, 2 * room, 2 * room), ratio);
+        const InkExtent shownInk = inkIn(picture, onPage);
+        const InkExtent wholeInk = inkIn(roomy, withRoom);
+        if (shownInk != wholeInk) {
+            cut << QStringLiteral("%1 \"%2\": %3 rows and %4 columns of ink, %5 and %6 with room")
+                       .arg(label->objectName(), label->text())
+                       .arg(shownInk.rows)
+                       .arg(shownInk.columns)
+                       .arg(wholeInk.rows)
+                       .arg(wholeInk.columns);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 // "Název: Lanterno" and "Číslo: …" stand 24 pixels apart, like the lines
@@ -493,6 +649,63 @@ void ShellTest::linesOfTheMainPageKeepTheirSpacing()
     const qreal name = baseline(control<TextLabel>(Form1, "Label6"));
     const qreal number = baseline(control<TextLabel>(Form1, "Label7"));
     QCOMPARE(number - name, 24.0);
+}
+
+void ShellTest::focusStandsOutOnEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < int(allPages().size()); ++page)
+        QTest::addRow("Form%d", page + 1) << page;
+}
+
+// The focus is seen from the page's first showing on, before any key, and
+// on every control that Tab reaches, a box also when ticked: a closed mark
+// around the control or its square or circle, at least 3:1 against what it
+// replaces and against the colours beside it (the teal page, the control's
+// face).
+void ShellTest::focusStandsOutOnEveryControl()
+{
+    QFETCH(int, page);
+
+    Page *shown = goTo(page);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    // The control and what lies round it, as the page shows it.
+    const auto picture = [shown](QWidget *control) {
+        return shown->grab(control->geometry().adjusted(-2, -2, 2, 2)).toImage();
+    };
+    const auto check = [&](const QString &state) {
+        QWidget *control = shown->focusWidget();
+        const QImage focused = picture(control);
+        control->clearFocus();
+        const QImage unfocused = picture(control);
+        control->setFocus();
+        const FocusMark mark = focusMark(focused, unfocused);
+        const QString where = control->objectName() + state;
+        // Big enough to go round at least the square of a box.
+        const int smallest = int(9 * focused.devicePixelRatio());
+        if (mark.bounds.width() < smallest || mark.bounds.height() < smallest)
+            return QStringLiteral("%1: focus mark of %2 × %3 pixels").arg(where).arg(mark.bounds.width()).arg(mark.bounds.height());
+        if (!mark.closed)
+            return QStringLiteral("%1: the focus mark does not close round it").arg(where);
+        if (mark.weakestContrastBeside < 3)
+            return QStringLiteral("%1: focus mark %2:1 against a colour beside it").arg(where).arg(mark.weakestContrastBeside, 0, 'f', 2);
+        return QString();
+    };
+    QStringList faults;
+    QWidget *first = shown->focusWidget();
+    QVERIFY(first);
+    do {
+        faults << check(QString());
+        if (auto *box = qobject_cast<QCheckBox *>(shown->focusWidget())) {
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(box->isChecked());
+            faults << check(QStringLiteral(" ticked"));
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+    } while (shown->focusWidget() != first);
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void ShellTest::standInFontMatchesDesignWidths_data()

@@ -10,6 +10,7 @@
 #include "pages/unit8.h"
 #include "engine/drill_view.h"
 #include "pictures/application_icon.h"
+#include "widgets/focus_style.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ void createPageSet()
     // Every page speaks in this font; text boxes lay their text out in the
     // application font before they take their own.
     QApplication::setFont(style::font(11));
+    // The focus shows alike on every system, before any key is pressed.
+    QApplication::setStyle(new FocusStyle);
     QApplication::setWindowIcon(pictures::applicationIcon());
     // Desktops match the windows to the program's entry and icon by it.
     QApplication::setDesktopFileName(QStringLiteral(TARSILO_APP_ID));

@@ -1,6 +1,9 @@
 #include "widgets/memo.h"
 
+#include "widgets/focus_style.h"
 #include "widgets/style.h"
+
+#include <QPainter>
 
 #include <QSignalBlocker>
 
@@ -32,5 +35,15 @@ void Memo::showEvent(QShowEvent *event)
     if (!m_caretPlaced) {
         m_caretPlaced = true;
         moveCursor(QTextCursor::Start);
+    }
+}
+
+void Memo::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    const int uncovered = FocusStyle::frameWidth - frameWidth();
+    if (hasFocus() && uncovered > 0) {
+        QPainter painter(viewport());
+        FocusStyle::fillFrame(&painter, viewport()->rect(), uncovered);
     }
 }

@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // An editable statement box: lime text on teal, sunken border, word wrap,
-// no scroll bars; Tab moves on to the next control.
+// no scroll bars; Tab moves on to the next control. Focused, it shows the
+// focus frame of every control, whose inner part lies over its text area.
 //
 // The text is put in without being laid out; the box lays it out when it
 // first appears, so the pages that start hidden spend little on their
@@ -18,6 +19,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_caretPlaced = false;

@@ -200,15 +200,16 @@ void Page::carryOut(const core::Change &change)
 void Page::setCaption(const core::Control &control, const core::Change &change)
 {
     auto *label = static_cast<TextLabel *>(child(control.name));
-    label->setCaption(text(change.text));
-    label->setAccessibleName(text(change.spoken));
     // A caption longer than the value column would lose its "=" under the
     // value, which then reads as a minus sign: such a value moves right of
-    // its caption.
+    // its caption. It moves first, since a label fits its ink to where it
+    // stands on the screen's pixels.
     if (!control.clearsCaption.empty()) {
         const auto *caption = static_cast<const TextLabel *>(child(control.clearsCaption));
         label->move(std::max(control.rect.left, caption->x() + caption->textWidth()), label->y());
     }
+    label->setCaption(text(change.text));
+    label->setAccessibleName(text(change.spoken));
 }
 
 void Page::setTabChain(const std::vector<std::string> &order)

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTextStream>
 
 namespace {
@@ -26,11 +27,24 @@ QWidget *shownPage()
     return nullptr;
 }
 
+// The page's design, without the focus, which has tests of its own and
+// which the web edition's pictures leave out too.
+QImage pictureWithoutFocus(QWidget *page)
+{
+    QWidget *focused = page->focusWidget();
+    if (focused)
+        focused->clearFocus();
+    const QImage picture = page->grab().toImage();
+    if (focused)
+        focused->setFocus();
+    return picture;
+}
+
 bool save(const QDir &folder, const QString &name)
 {
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    const bool saved = shownPage()->grab().save(path);
+    const bool saved = pictureWithoutFocus(shownPage()).save(path);
     QTextStream(saved ? stdout : stderr) << (saved ? "" : "could not write ") << path << '\n';
     return saved;
 }
