@@ -45,7 +45,7 @@ inline void expectContractFailure(const QString &message)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const QString row = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(':')
-        + QString::fromLatin1(QTest::currentDataTag());
+                        + QString::fromLatin1(QTest::currentDataTag());
     child.start(QCoreApplication::applicationFilePath(), {row});
     // Generous: Wine takes seconds to start a process; a hang fails here.
     QVERIFY2(child.waitForFinished(120'000), "the child did not end");

@@ -237,8 +237,8 @@ void AccessibilityTest::wordsBesideABoxAreReadOnceByTheBox()
     // words. (The statement box is named by the title above it.)
     QSet<QString> heard;
     for (QAccessibleInterface *control : readableOnScreen(page)) {
-        const QString words = QStringLiteral("%1|%2|%3").arg(control->text(QAccessible::Name),
-                                                             control->text(QAccessible::Description))
+        const QString words = QStringLiteral("%1|%2|%3")
+                                  .arg(control->text(QAccessible::Name), control->text(QAccessible::Description))
                                   .arg(int(control->role()));
         QVERIFY2(!heard.contains(words), qPrintable(words));
         heard << words;
@@ -251,19 +251,17 @@ void AccessibilityTest::controlsAreReadInTheOrderOfThePage_data()
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main page") << 0
                                << QStringList{"Label1", "Label3", "Label4", "Label2", "Image1", "Button2", "Button1"};
-    QTest::newRow("list: the statements, then the choice") << 1
-                                                           << QStringList{"Label1", "Label2", "Memo1", "Memo6",
-                                                                          "RadioButton1", "RadioButton6",
-                                                                          "Button1", "Button2"};
+    QTest::newRow("list: the statements, then the choice")
+        << 1 << QStringList{"Label1", "Label2", "Memo1", "Memo6", "RadioButton1", "RadioButton6", "Button1", "Button2"};
     // Each row with its verdicts, then the check, what it found and the ways
     // back.
     QTest::newRow("exercise 1") << 2
-                                << QStringList{"Label1", "Memo1", "Label2", "Label3", "CheckBox1", "CheckBox5",
-                                               "Label15", "Label16", "Label4", "CheckBox6", "Label13",
-                                               "Label14", "CheckBox16", "CheckBox20", "Label21", "Label22",
-                                               "Label23", "CheckBox30", "Label27", "Label28", "Button3",
-                                               "Announcement", "Label29", "Label31", "Label33", "Button2",
-                                               "Button1"};
+                                << QStringList{"Label1",    "Memo1",        "Label2",     "Label3",     "CheckBox1",
+                                               "CheckBox5", "Label15",      "Label16",    "Label4",     "CheckBox6",
+                                               "Label13",   "Label14",      "CheckBox16", "CheckBox20", "Label21",
+                                               "Label22",   "Label23",      "CheckBox30", "Label27",    "Label28",
+                                               "Button3",   "Announcement", "Label29",    "Label31",    "Label33",
+                                               "Button2",   "Button1"};
 }
 
 void AccessibilityTest::controlsAreReadInTheOrderOfThePage()
@@ -391,7 +389,8 @@ void AccessibilityTest::everyCheckIsAnnounced_data()
     QTest::newRow("nothing ticked") << 3 << QList<int>{}
                                     << "Správně 0 řádků, špatně 4: 0.0001818 za hodinu, 1. krok, 2. krok, 3. krok.";
     QTest::newRow("one row right") << 3 << QList<int>{5, 17} << "Správně 1 řádek, špatně 3: 1. krok, 2. krok, 3. krok.";
-    QTest::newRow("three of six") << 1 << QList<int>{2, 10, 13} << "Správně 3 řádky, špatně 3: 1. krok, 2. krok, 3. krok.";
+    QTest::newRow("three of six") << 1 << QList<int>{2, 10, 13}
+                                  << "Správně 3 řádky, špatně 3: 1. krok, 2. krok, 3. krok.";
     QTest::newRow("five of six") << 1 << QList<int>{2, 10, 13, 17, 22} << "Správně 5 řádků, špatně 1: 3. krok.";
     QTest::newRow("all four") << 3 << exercise(3).rightBoxes
                               << "Správně všechny 4 řádky. Výsledky: " + exercise(3).resultSentences.join(' ');

@@ -39,8 +39,7 @@ QList<int> wrongRows(Page *page, const Exercise &exercise)
 
 bool allVisible(const QList<QWidget *> &widgets, bool visible)
 {
-    return std::all_of(widgets.begin(), widgets.end(),
-                       [visible](QWidget *w) { return w->isVisible() == visible; });
+    return std::all_of(widgets.begin(), widgets.end(), [visible](QWidget *w) { return w->isVisible() == visible; });
 }
 
 QList<int> allRows(const Exercise &exercise)
@@ -156,10 +155,10 @@ void ExercisePagesTest::wrongAnswers_data()
 
     QTest::newRow("1: α's value marked λ") << 1 << QList<int>{2, 10, 12, 17, 22, 28} << QList<int>{2};
     QTest::newRow("1: F ticked in the row below its value") << 1 << QList<int>{2, 11, 17, 22, 28} << QList<int>{1, 2};
-    QTest::newRow("1: T_s = 1/λ as step 1, where it is wrong") << 1 << QList<int>{2, 10, 13, 18, 22, 28}
-                                                              << QList<int>{3};
-    QTest::newRow("1: T_α formula as step 1 and λ = 1/T_s as step 3") << 1 << QList<int>{2, 10, 13, 16, 22, 30}
-                                                                     << QList<int>{3, 5};
+    QTest::newRow("1: T_s = 1/λ as step 1, where it is wrong")
+        << 1 << QList<int>{2, 10, 13, 18, 22, 28} << QList<int>{3};
+    QTest::newRow("1: T_α formula as step 1 and λ = 1/T_s as step 3")
+        << 1 << QList<int>{2, 10, 13, 16, 22, 30} << QList<int>{3, 5};
     QTest::newRow("2: t ≥ instead of t ≤") << 2 << QList<int>{3, 7, 18, 25} << QList<int>{3};
     QTest::newRow("2: λ over ln[R(t)]") << 2 << QList<int>{3, 7, 18, 21} << QList<int>{3};
     QTest::newRow("2: T_s = 1/λ as step 2") << 2 << QList<int>{3, 7, 18, 22} << QList<int>{3};
@@ -170,8 +169,8 @@ void ExercisePagesTest::wrongAnswers_data()
     QTest::newRow("4: λ = −ln(1 − F)/t as step 2") << 4 << QList<int>{3, 7, 19, 25} << QList<int>{3};
     QTest::newRow("5: 500 hours marked T_s") << 5 << QList<int>{3, 6, 19, 22} << QList<int>{0};
     QTest::newRow("5: the relation solved for T_α as step 1") << 5 << QList<int>{4, 6, 16, 22} << QList<int>{2};
-    QTest::newRow("6: right formulas of steps 1 and 2 swapped") << 6 << QList<int>{1, 10, 20, 24, 27}
-                                                                << QList<int>{2, 3};
+    QTest::newRow("6: right formulas of steps 1 and 2 swapped")
+        << 6 << QList<int>{1, 10, 20, 24, 27} << QList<int>{2, 3};
     QTest::newRow("6: λ ticked in row 2") << 6 << QList<int>{9, 17, 21, 27} << QList<int>{0, 1};
     QTest::newRow("6: the t of row 1") << 6 << QList<int>{2, 10, 17, 21, 27} << QList<int>{0};
 }

@@ -65,8 +65,7 @@ Bits bitsOf(long double value)
     quint64 significand;
     quint16 signAndExponent;
     std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand,
-                sizeof signAndExponent);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand, sizeof signAndExponent);
     return {bool(signAndExponent >> 15), significand, (signAndExponent & 0x7fff) - 16383};
 }
 #endif
@@ -113,8 +112,7 @@ void ExtendedTest::arithmeticRoundsTheExactResult_data()
         {'/', {true, 0xae97ba94d0eda82fu, -9}, {true, 0xa38fd547923a7369u, -8}, {false, 0x88a1eb99ba49c866u, -1}},
     };
     for (const auto &row : rows) {
-        QTest::addRow("%016llx %c %016llx", qulonglong(row.a.significand), row.operation,
-                      qulonglong(row.b.significand))
+        QTest::addRow("%016llx %c %016llx", qulonglong(row.a.significand), row.operation, qulonglong(row.b.significand))
             << row.operation << make(row.a) << make(row.b) << make(row.expected);
     }
 }
@@ -146,7 +144,8 @@ void ExtendedTest::ratiosAreTheNearestNumbers_data()
         {1818, 10000000, {false, 0xbea190dedff4c7beu, -13}},
     };
     for (const auto &row : rows)
-        QTest::addRow("%llu/%llu", row.numerator, row.denominator) << row.numerator << row.denominator << make(row.expected);
+        QTest::addRow("%llu/%llu", row.numerator, row.denominator)
+            << row.numerator << row.denominator << make(row.expected);
 }
 
 void ExtendedTest::ratiosAreTheNearestNumbers()
@@ -208,8 +207,8 @@ void ExtendedTest::lnAndExpAreCorrectlyRounded_data()
         {"exp", {true, 0xb16c000000000000u, 13}, {false, 0x92cf78ab801959c5u, -16382}},
     };
     for (const auto &row : rows) {
-        QTest::addRow("%s(%s%016llx·2^%d)", row.function, row.x.negative ? "−" : "",
-                      qulonglong(row.x.significand), row.x.exponent)
+        QTest::addRow("%s(%s%016llx·2^%d)", row.function, row.x.negative ? "−" : "", qulonglong(row.x.significand),
+                      row.x.exponent)
             << (row.function == QByteArrayView("ln")) << make(row.x) << make(row.expected);
     }
 }
@@ -259,7 +258,7 @@ void ExtendedTest::lnAndExpBesideHalfwayPoints()
                  "ln(1 + d), " + which);
     }
     const Extended one(1.0);
-    const Extended up = make({false, 0x8000000000000001u, 0});   // 1 + 2^−63
+    const Extended up = make({false, 0x8000000000000001u, 0});    // 1 + 2^−63
     const Extended down = make({false, 0xffffffffffffffffu, -1}); // 1 − 2^−64
     for (quint64 j = 0; j < 256; ++j) {
         const QByteArray which = ", j = " + QByteArray::number(j);
@@ -285,10 +284,10 @@ void ExtendedTest::toDoubleRoundsOnceBelowTheNormalRange_data()
     QTest::newRow("half the least: tie to 0") << make({false, 0x8000000000000000u, -1075}) << 0.0;
     QTest::newRow("1.5 times the least: tie to 2") << make({false, 0xc000000000000000u, -1074}) << 2 * least;
     QTest::newRow("a subnormal double") << Extended(5 * least) << 5 * least;
-    QTest::newRow("up to the least normal") << make({false, 0xffffffffffffffffu, -1023})
-                                            << std::numeric_limits<double>::min();
-    QTest::newRow("down to the largest double") << make({false, 0xfffffffffffffbffu, 1023})
-                                                << std::numeric_limits<double>::max();
+    QTest::newRow("up to the least normal")
+        << make({false, 0xffffffffffffffffu, -1023}) << std::numeric_limits<double>::min();
+    QTest::newRow("down to the largest double")
+        << make({false, 0xfffffffffffffbffu, 1023}) << std::numeric_limits<double>::max();
 }
 
 void ExtendedTest::toDoubleRoundsOnceBelowTheNormalRange()
@@ -319,11 +318,11 @@ void ExtendedTest::outsideTheDomainEndsTheProgram_data()
                                << "the denominator must not be zero";
     QTest::newRow("Extended(inf)") << std::function<void()>([infinity] { Extended{infinity}; }) << "must be finite";
     QTest::newRow("Extended(-inf)") << std::function<void()>([infinity] { Extended{-infinity}; }) << "must be finite";
-    QTest::newRow("Extended(NaN)")
-        << std::function<void()>([] { Extended{std::numeric_limits<double>::quiet_NaN()}; }) << "must be finite";
-    QTest::newRow("toDouble rounds beyond the largest double")
-        << std::function<void()>([] { make({false, 0xfffffffffffffc00u, 1023}).toDouble(); })
-        << "beyond the double's range";
+    QTest::newRow("Extended(NaN)") << std::function<void()>([] { Extended{std::numeric_limits<double>::quiet_NaN()}; })
+                                   << "must be finite";
+    QTest::newRow("toDouble rounds beyond the largest double") << std::function<void()>([] {
+        make({false, 0xfffffffffffffc00u, 1023}).toDouble();
+    }) << "beyond the double's range";
 }
 
 void ExtendedTest::outsideTheDomainEndsTheProgram()

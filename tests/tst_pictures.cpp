@@ -170,8 +170,7 @@ void TestPictures::look_data()
     for (const auto &row : rows) {
         for (int ratio : {1, 2}) {
             QTest::addRow("%s@%dx", row.name, ratio)
-                << QString::fromLatin1(row.name) << qreal(ratio) << row.size * ratio << row.ground
-                << row.clearEdges;
+                << QString::fromLatin1(row.name) << qreal(ratio) << row.size * ratio << row.ground << row.clearEdges;
         }
     }
 }
@@ -224,9 +223,7 @@ void TestPictures::digitHeight()
         const QRect bar = widestRun(drawn, y);
         if (bar.width() <= height)
             continue;
-        const auto inked = [&](int row) {
-            return countOther(drawn, QRect(bar.left(), row, bar.width(), 1), page) > 0;
-        };
+        const auto inked = [&](int row) { return countOther(drawn, QRect(bar.left(), row, bar.width(), 1), page) > 0; };
         int top = 0;
         while (!inked(top))
             ++top;
@@ -281,8 +278,10 @@ void TestPictures::relationSignIsTheOnlyDifference()
     const QRect differing = differingPixels(atMost, image(picture(other), 1));
     const QRect signRegion(9, 14, 15, 22);
     QVERIFY2(signRegion.contains(differing), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                          .arg(differing.x()).arg(differing.y())
-                                                          .arg(differing.width()).arg(differing.height())));
+                                                            .arg(differing.x())
+                                                            .arg(differing.y())
+                                                            .arg(differing.width())
+                                                            .arg(differing.height())));
     QVERIFY(differing.width() >= 6 && differing.height() >= 3);
 }
 
@@ -337,7 +336,7 @@ void TestPictures::applicationIcon()
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     const QImage small = icon.pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(small.size(), QSize(32, 32));
-    QVERIFY(small.pixelColor(13, 12).lightness() > 240); // the λ
+    QVERIFY(small.pixelColor(13, 12).lightness() > 240);   // the λ
     QCOMPARE(small.pixelColor(21, 25), QColor(0, 255, 0)); // the tick
     QCOMPARE(small.pixelColor(26, 6), page);
 }

@@ -47,10 +47,10 @@ void ResultTextTest::formatsFixedPoint_data()
     // but its 18-digit form is 1021.38135000000000, which rounds up.
     QTest::newRow("18-digit form, not the exact binary value") << 1021.38135 << 4 << 4 << point << "1021.3814";
     // 46149103283050.78125 lies exactly halfway between two 18-digit numbers.
-    QTest::newRow("18-digit tie goes to the even digit") << 46149103283050.78125 << 4 << 4 << point
-                                                         << "46149103283050.7812";
-    QTest::newRow("18-digit tie, odd digit rounds up") << 46149103283050.84375 << 4 << 4 << point
-                                                       << "46149103283050.8438";
+    QTest::newRow("18-digit tie goes to the even digit")
+        << 46149103283050.78125 << 4 << 4 << point << "46149103283050.7812";
+    QTest::newRow("18-digit tie, odd digit rounds up")
+        << 46149103283050.84375 << 4 << 4 << point << "46149103283050.8438";
     QTest::newRow("below 1") << 0.000494183636413854376900900433611241169273853302001953125 << 4 << 6 << point
                              << "0.000494";
     QTest::newRow("below 1, leading zeros kept") << 3.9999999999999998e-6 << 4 << 8 << comma << "0,00000400";
@@ -61,8 +61,8 @@ void ResultTextTest::formatsFixedPoint_data()
     QTest::newRow("padded to the width") << 1.5 << 7 << 2 << point << "   1.50";
     QTest::newRow("negative padded") << -1.5 << 7 << 2 << point << "  -1.50";
     // The Arabic decimal separator takes two bytes but one place.
-    QTest::newRow("a separator of two bytes, padded by characters") << 1.5 << 7 << 2 << QStringLiteral("\u066B")
-                                                                     << QStringLiteral("   1\u066B50");
+    QTest::newRow("a separator of two bytes, padded by characters")
+        << 1.5 << 7 << 2 << QStringLiteral("\u066B") << QStringLiteral("   1\u066B50");
     QTest::newRow("exactly the width: no padding") << 1.5 << 4 << 2 << point << "1.50";
     QTest::newRow("large: no exponent, no grouping") << 1e20 << 4 << 2 << point << "100000000000000000000.00";
 }
@@ -90,11 +90,15 @@ void ResultTextTest::separatorFromTheUserSetting_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("separator");
 
-    QTest::newRow("comma") << "," << ",";
-    QTest::newRow("full stop") << "." << ".";
+    QTest::newRow("comma") << ","
+                           << ",";
+    QTest::newRow("full stop") << "."
+                               << ".";
     QTest::newRow("one character of two bytes") << QStringLiteral("\u066B") << QStringLiteral("\u066B");
-    QTest::newRow("longer") << ",," << ".";
-    QTest::newRow("none") << "" << ".";
+    QTest::newRow("longer") << ",,"
+                            << ".";
+    QTest::newRow("none") << ""
+                          << ".";
 }
 
 void ResultTextTest::separatorFromTheUserSetting()

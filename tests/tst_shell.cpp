@@ -122,8 +122,8 @@ FocusMark focusMark(const QImage &focused, const QImage &unfocused)
                 const QPoint beside = QPoint(x, y) + step;
                 if (focused.rect().contains(beside) && focused.pixel(beside) == unfocused.pixel(beside)
                     && focused.pixel(beside) != colour)
-                    mark.weakestContrastBeside = std::min(mark.weakestContrastBeside,
-                                                          contrast(QColor(colour), focused.pixelColor(beside)));
+                    mark.weakestContrastBeside =
+                        std::min(mark.weakestContrastBeside, contrast(QColor(colour), focused.pixelColor(beside)));
             }
         }
     }
@@ -273,12 +273,16 @@ void ShellTest::navigationButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("main: Příklady k procvičení") << 0 << "Button2" << "Form2";
-    QTest::newRow("list: Zpět na hlavní stránku") << 1 << "Button1" << "Form1";
+    QTest::newRow("main: Příklady k procvičení") << 0 << "Button2"
+                                                 << "Form2";
+    QTest::newRow("list: Zpět na hlavní stránku") << 1 << "Button1"
+                                                  << "Form1";
     for (int page = 2; page < 8; ++page) {
         const QByteArray name = "Form" + QByteArray::number(page + 1);
-        QTest::newRow(name + ": Zpět na hlavní stránku") << page << "Button1" << "Form1";
-        QTest::newRow(name + ": Zpět na zadání příkladů") << page << "Button2" << "Form2";
+        QTest::newRow(name + ": Zpět na hlavní stránku") << page << "Button1"
+                                                         << "Form1";
+        QTest::newRow(name + ": Zpět na zadání příkladů") << page << "Button2"
+                                                          << "Form2";
     }
 }
 
@@ -475,13 +479,14 @@ void ShellTest::tabOrder_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("Form1") << 0 << QStringList{"Button1", "Button2"};
-    QTest::newRow("Form2") << 1
-                           << QStringList{"Button1", "Memo1", "Button2", "Memo2", "Memo3", "Memo4", "Memo5",
-                                          "Memo6", "RadioButton1"};
+    QTest::newRow("Form2") << 1 << QStringList{"Button1", "Memo1", "Button2", "Memo2",       "Memo3",
+                                               "Memo4",   "Memo5", "Memo6",   "RadioButton1"};
     QStringList exercise2{"Button1", "Button2", "Memo1"};
     for (int box : {3, 4, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
         exercise2 << QStringLiteral("CheckBox%1").arg(box);
-    exercise2 << "Button3" << "CheckBox2" << "CheckBox1";
+    exercise2 << "Button3"
+              << "CheckBox2"
+              << "CheckBox1";
     QTest::newRow("Form4") << 3 << exercise2;
     QStringList exercise3{"Button1", "Button2", "Memo1"};
     for (int box : {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30})
@@ -550,8 +555,7 @@ void ShellTest::tabInLabelIsAGap()
 {
     auto *label = control<TextLabel>(Form1, "Label7");
     // Read in logical pixels, whatever the screen's pixel density.
-    const QImage image = label->grab().toImage().scaled(label->size(), Qt::IgnoreAspectRatio,
-                                                        Qt::FastTransformation);
+    const QImage image = label->grab().toImage().scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QFontMetrics metrics(label->font());
     const int tabStop = 8 * metrics.averageCharWidth();
     const auto columnHasInk = [&image](int x) {
@@ -684,11 +688,16 @@ void ShellTest::focusStandsOutOnEveryControl()
         // Big enough to go round at least the square of a box.
         const int smallest = int(9 * focused.devicePixelRatio());
         if (mark.bounds.width() < smallest || mark.bounds.height() < smallest)
-            return QStringLiteral("%1: focus mark of %2 × %3 pixels").arg(where).arg(mark.bounds.width()).arg(mark.bounds.height());
+            return QStringLiteral("%1: focus mark of %2 × %3 pixels")
+                .arg(where)
+                .arg(mark.bounds.width())
+                .arg(mark.bounds.height());
         if (!mark.closed)
             return QStringLiteral("%1: the focus mark does not close round it").arg(where);
         if (mark.weakestContrastBeside < 3)
-            return QStringLiteral("%1: focus mark %2:1 against a colour beside it").arg(where).arg(mark.weakestContrastBeside, 0, 'f', 2);
+            return QStringLiteral("%1: focus mark %2:1 against a colour beside it")
+                .arg(where)
+                .arg(mark.weakestContrastBeside, 0, 'f', 2);
         return QString();
     };
     QStringList faults;
@@ -795,8 +804,7 @@ void ShellTest::statementsFitTheirBoxes()
 // a text longer than the box still scrolls to its end.
 void ShellTest::longTextScrollsOnceShown()
 {
-    Memo memo(QStringLiteral("Memo1"), QStringList(40, QStringLiteral("řádek")), {0, 0, 200, 60}, 11,
-              nullptr);
+    Memo memo(QStringLiteral("Memo1"), QStringList(40, QStringLiteral("řádek")), {0, 0, 200, 60}, 11, nullptr);
     memo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     QVERIFY(memo.verticalScrollBar()->maximum() > 0);

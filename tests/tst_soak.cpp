@@ -109,8 +109,8 @@ private:
 };
 
 RandomStudent::RandomStudent(quint32 seed)
-    : m_random(seed)
-    , m_endButton(control<QPushButton>(Form1, QStringLiteral("Button1")))
+    : m_random(seed),
+      m_endButton(control<QPushButton>(Form1, QStringLiteral("Button1")))
 {
     for (int number = 1; number <= 6; ++number) {
         WatchedPage watchedPage{exercisePage(number), &exercise(number), {}, {}, {}, nullptr};
@@ -173,10 +173,7 @@ WatchedPage *RandomStudent::watched(Page *page)
 // point gets the click, whichever that is.
 void RandomStudent::clickAt(Page *page, QPoint position, const QString &what)
 {
-    record(QStringLiteral("click %1 on %2 at %3,%4")
-               .arg(what, page->objectName())
-               .arg(position.x())
-               .arg(position.y()));
+    record(QStringLiteral("click %1 on %2 at %3,%4").arg(what, page->objectName()).arg(position.x()).arg(position.y()));
     QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, position);
 }
 
@@ -301,8 +298,7 @@ QString RandomStudent::pageInvariant(WatchedPage &page)
         page.checkedSinceLaunch = false;
 
     for (const auto &group : page.groups) {
-        const auto ticks = std::count_if(group.begin(), group.end(),
-                                         [](QCheckBox *b) { return b->isChecked(); });
+        const auto ticks = std::count_if(group.begin(), group.end(), [](QCheckBox *b) { return b->isChecked(); });
         if (ticks > 1)
             return QStringLiteral("%1 ticks in the group of %2").arg(ticks).arg(group[0]->objectName());
         if (launched && ticks > 0)

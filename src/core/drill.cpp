@@ -19,8 +19,8 @@ const ExercisePage *exerciseOn(int page)
 std::size_t indexOf(int page, std::string_view control)
 {
     const std::vector<Control> &controls = pageSet()[std::size_t(page)].controls;
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [control](const Control &each) { return each.name == control; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [control](const Control &each) { return each.name == control; });
     contract::require(found != controls.end(), "Drill: no such control");
     return std::size_t(found - controls.begin());
 }
@@ -176,8 +176,8 @@ void Drill::showPage(Changes &changes, int page)
 {
     const std::string &last = m_focused[std::size_t(page)];
     const bool lastStillShown = !last.empty() && isShown(page, last);
-    changes.push_back({Change::Kind::ShowPage, page,
-                       lastStillShown ? last : pageSet()[std::size_t(page)].tabOrder.front()});
+    changes.push_back(
+        {Change::Kind::ShowPage, page, lastStillShown ? last : pageSet()[std::size_t(page)].tabOrder.front()});
     m_shownPage = page;
 }
 
@@ -295,7 +295,8 @@ bool Drill::judge(Changes &changes, int page, std::size_t row)
     const std::string &spokenVerdict = pageSet()[std::size_t(page)].controls[indexOf(page, verdict)].spokenName;
     for (const std::string &box : boxes)
         describe(changes, page, box, spokenVerdict);
-    const auto ticked = std::find_if(boxes.begin(), boxes.end(), [&](const std::string &box) { return isTicked(page, box); });
+    const auto ticked =
+        std::find_if(boxes.begin(), boxes.end(), [&](const std::string &box) { return isTicked(page, box); });
     changes.push_back({Change::Kind::Judged, page, judged.rightBox, ticked == boxes.end() ? std::string() : *ticked,
                        judged.spokenName});
     return right;

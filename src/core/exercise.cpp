@@ -128,7 +128,9 @@ private:
 
     Control &addBox(int number, Rect rect)
     {
-        return add({.kind = ControlKind::CheckBox, .name = name("CheckBox", number), .rect = rect,
+        return add({.kind = ControlKind::CheckBox,
+                    .name = name("CheckBox", number),
+                    .rect = rect,
                     .caption = name("CheckBox", number)});
     }
 
@@ -179,8 +181,11 @@ private:
                      .decorative = true,
                      .passesClicks = true});
             } else {
-                add({.kind = ControlKind::Picture, .name = symbol.control, .rect = symbol.geometry,
-                     .caption = symbol.picture, .decorative = true});
+                add({.kind = ControlKind::Picture,
+                     .name = symbol.control,
+                     .rect = symbol.geometry,
+                     .caption = symbol.picture,
+                     .decorative = true});
             }
         }
         m_result.groups.push_back(group);
@@ -200,14 +205,17 @@ private:
         std::array<std::string, 5> group;
         for (int i = 0; i < 5; ++i) {
             const StepChoice &choice = definition.choices[i];
-            Control &box = addBox(firstBoxOfStep(step) + i, {choice.boxLeft, definition.boxesTop + choice.boxDrop,
-                                                             17, choice.boxHeight});
+            Control &box = addBox(firstBoxOfStep(step) + i,
+                                  {choice.boxLeft, definition.boxesTop + choice.boxDrop, 17, choice.boxHeight});
             // The box reads out its formula.
             box.spokenName = findPicture(choice.picture)->spoken;
             box.spokenDescription = stepName;
             group[i] = box.name;
-            add({.kind = ControlKind::Picture, .name = name("Image", 9 + 5 * (step - 1) + i), .rect = choice.image,
-                 .caption = choice.picture, .decorative = true});
+            add({.kind = ControlKind::Picture,
+                 .name = name("Image", 9 + 5 * (step - 1) + i),
+                 .rect = choice.image,
+                 .caption = choice.picture,
+                 .decorative = true});
         }
         m_result.groups.push_back(group);
 
@@ -226,16 +234,19 @@ private:
         Control &wrong = addLabel(rightLabel + 1, "ŠPATNĚ", wrongAt, 13, verdictFont, Colour::Red);
         wrong.shownAtStart = false;
         wrong.spokenName = spoken::verdict(rowName, false);
-        m_result.rows.push_back({name("CheckBox", rightBox), name("Label", rightLabel), name("Label", rightLabel + 1),
-                                 rowName});
+        m_result.rows.push_back(
+            {name("CheckBox", rightBox), name("Label", rightLabel), name("Label", rightLabel + 1), rowName});
     }
 
     void addCheckButton()
     {
         const Rect button{464, m_definition.buttonsTop, 137, 33};
         add({.kind = ControlKind::Button, .name = "Button3", .rect = button, .caption = "Kontrola řešení příkladu"});
-        add({.kind = ControlKind::Announcement, .name = "Announcement", .rect = {button.left, button.top, 1, 1},
-             .shownAtStart = false, .passesClicks = true});
+        add({.kind = ControlKind::Announcement,
+             .name = "Announcement",
+             .rect = {button.left, button.top, 1, 1},
+             .shownAtStart = false,
+             .passesClicks = true});
     }
 
     void addResults()
@@ -247,8 +258,8 @@ private:
         for (std::size_t i = 0; i < m_definition.results.size(); ++i) {
             const int top = headingTop + 24 * int(i + 1);
             const auto [captionNumber, valueNumber] = resultLabels[i];
-            Control &caption = addLabel(captionNumber, m_definition.results[i].caption, {24, top}, 13, {11},
-                                        Colour::White);
+            Control &caption =
+                addLabel(captionNumber, m_definition.results[i].caption, {24, top}, 13, {11}, Colour::White);
             caption.shownAtStart = false;
             // The value reads out the whole result, its quantity first.
             caption.decorative = true;
@@ -263,9 +274,13 @@ private:
     void addBackButtons()
     {
         const int top = m_definition.buttonsTop;
-        add({.kind = ControlKind::Button, .name = "Button2", .rect = {608, top, 145, 33},
+        add({.kind = ControlKind::Button,
+             .name = "Button2",
+             .rect = {608, top, 145, 33},
              .caption = "Zpět na zadání příkladů"});
-        add({.kind = ControlKind::Button, .name = "Button1", .rect = {760, top, 137, 33},
+        add({.kind = ControlKind::Button,
+             .name = "Button1",
+             .rect = {760, top, 137, 33},
              .caption = "Zpět na hlavní stránku"});
     }
 

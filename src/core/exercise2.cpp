@@ -47,10 +47,10 @@ const ExerciseDefinition &exercise2()
         .results = {{"Intenzita poruch  = ", "", {4, 6}, " [1/hodina]"},
                     {"Doba bezporuchového provozu = ", "<= ", {4, 4}, " [hodin]"}},
         .computeResults = results,
-        .tabOrder = {"Button1", "Button2", "Memo1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",
-                     "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox16", "CheckBox17",
-                     "CheckBox18", "CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "CheckBox23",
-                     "CheckBox24", "CheckBox25", "Button3", "CheckBox2", "CheckBox1"},
+        .tabOrder = {"Button1",    "Button2",    "Memo1",      "CheckBox3",  "CheckBox4",  "CheckBox5",
+                     "CheckBox6",  "CheckBox7",  "CheckBox8",  "CheckBox9",  "CheckBox10", "CheckBox16",
+                     "CheckBox17", "CheckBox18", "CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22",
+                     "CheckBox23", "CheckBox24", "CheckBox25", "Button3",    "CheckBox2",  "CheckBox1"},
     };
     return definition;
 }

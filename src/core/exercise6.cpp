@@ -9,7 +9,7 @@ std::vector<double> results()
 {
     const Extended lambda = Extended::ratio(25, 100000); // 0.00025
     const Extended exponent = Extended(-500.0) * lambda; // −λt for t = 500 hours
-    const double meanTime = 4000.0;                // 1/λ
+    const double meanTime = 4000.0;                      // 1/λ
     return {stored(exp(exponent)), stored(exp(exponent) * lambda), meanTime};
 }
 
@@ -32,8 +32,7 @@ const ExerciseDefinition &exercise6()
                       "s intenzitou poruch 0,00025 [1/h], určete ",
                       "pravděpodobnost bezporuchového provozu a hustotu pravděpodobnosti poruch pro čas 500 "
                       "hodin a střední dobu bezporuchového ",
-                      "provozu.",
-                      ""},
+                      "provozu.", ""},
         .valueRowsTop = 120,
         .valueRows = {{"0,00025 [1/h]", usualSymbols(1, 120), 1}, {"500 [h]", secondRowSymbols(), 10}},
         .stepInstruction = {16, 184},

@@ -63,7 +63,8 @@ public:
     bool anyBitBelow(int count) const
     {
         const std::size_t whole = std::min(std::size_t(count / 64), m_words.size());
-        if (std::any_of(m_words.begin(), m_words.begin() + std::ptrdiff_t(whole), [](std::uint64_t w) { return w != 0; }))
+        if (std::any_of(m_words.begin(), m_words.begin() + std::ptrdiff_t(whole),
+                        [](std::uint64_t w) { return w != 0; }))
             return true;
         return whole < m_words.size() && count % 64 != 0 && (m_words[whole] << (64 - count % 64)) != 0;
     }
@@ -403,16 +404,16 @@ struct Extended::Rounding {
 };
 
 Extended::Extended(bool negative, int exponent, std::uint64_t significand)
-    : m_negative(negative)
-    , m_exponent(exponent)
-    , m_significand(significand)
+    : m_negative(negative),
+      m_exponent(exponent),
+      m_significand(significand)
 {
 }
 
 Extended::Extended(double value)
-    : m_negative(std::signbit(value))
-    , m_exponent(0)
-    , m_significand(0)
+    : m_negative(std::signbit(value)),
+      m_exponent(0),
+      m_significand(0)
 {
     contract::require(std::isfinite(value), "Extended: the value must be finite, not infinite or NaN");
     if (value == 0)

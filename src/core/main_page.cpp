@@ -6,8 +6,12 @@ namespace {
 
 Control label(const char *name, Point topLeft, int height, const char *caption, int pixelSize, Colour colour)
 {
-    return {.kind = ControlKind::Label, .name = name, .rect = {topLeft.x, topLeft.y, 0, height}, .caption = caption,
-            .font = {pixelSize}, .colour = colour};
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .rect = {topLeft.x, topLeft.y, 0, height},
+            .caption = caption,
+            .font = {pixelSize},
+            .colour = colour};
 }
 
 } // namespace
@@ -26,7 +30,9 @@ PageDescription mainPage()
         label("Label7", {256, 384}, 16, "Číslo:\tRK-5541-TM", 15, Colour::White),
         label("Label2", {248, 432}, 13, "Systém Valmora, verze 1.0, 2009", 11, Colour::HighlightedText),
         {.kind = ControlKind::Picture, .name = "Image1", .rect = {56, 312, 177, 81}, .caption = "PicFunderLogo"},
-        {.kind = ControlKind::Button, .name = "Button2", .rect = {264, 152, 137, 65},
+        {.kind = ControlKind::Button,
+         .name = "Button2",
+         .rect = {264, 152, 137, 65},
          .caption = "Příklady k procvičení"},
         {.kind = ControlKind::Button, .name = "Button1", .rect = {264, 232, 137, 57}, .caption = "Konec"},
     };

@@ -58,9 +58,9 @@ enum class ControlKind {
 
 struct Control {
     ControlKind kind;
-    std::string name;        // "Label31", "CheckBox17", "Image12"
-    Rect rect;               // a label's width follows its text
-    std::string caption = {}; // a label's or button's text; the picture's name
+    std::string name;                    // "Label31", "CheckBox17", "Image12"
+    Rect rect;                           // a label's width follows its text
+    std::string caption = {};            // a label's or button's text; the picture's name
     std::vector<std::string> lines = {}; // a memo's lines
     Font font = {11};
     Colour colour = Colour::WindowText;
@@ -80,9 +80,9 @@ struct Control {
 };
 
 struct PageDescription {
-    std::string name;       // "Form1" … "Form8", also the window caption
-    Rect window;            // the outer window rectangle on the screen
-    std::string spokenName; // what the page is: "Hlavní stránka", "Zadání 1"
+    std::string name;                   // "Form1" … "Form8", also the window caption
+    Rect window;                        // the outer window rectangle on the screen
+    std::string spokenName;             // what the page is: "Hlavní stránka", "Zadání 1"
     std::vector<Control> controls = {}; // in reading order
     std::vector<std::string> tabOrder = {};
 

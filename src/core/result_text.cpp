@@ -100,8 +100,8 @@ Decimal significant(Decimal number, int count)
     if (number.digits.size() <= std::size_t(count))
         return number;
     const std::string_view dropped = std::string_view(number.digits).substr(count);
-    const bool beyondTheFirst = std::any_of(dropped.begin() + 1, dropped.end(),
-                                            [](char digit) { return digit != '0'; });
+    const bool beyondTheFirst =
+        std::any_of(dropped.begin() + 1, dropped.end(), [](char digit) { return digit != '0'; });
     const int lastKept = number.digits[count - 1] - '0';
     const bool roundUp = dropped.front() > '5' || (dropped.front() == '5' && (beyondTheFirst || lastKept % 2 == 1));
     number.digits.resize(count);

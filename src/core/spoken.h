@@ -18,8 +18,7 @@ std::string amount(std::string_view written);
 std::string verdict(std::string_view row, bool right);
 
 // One result as a sentence: its quantity, then its value and unit.
-std::string result(std::string_view caption, std::string_view prefix, std::string_view number,
-                   std::string_view suffix);
+std::string result(std::string_view caption, std::string_view prefix, std::string_view number, std::string_view suffix);
 
 // What a check of `rows` rows tells: how many are right and which are
 // wrong, by their names in order ("Správně 5 řádků, špatně 1: 3. krok."),

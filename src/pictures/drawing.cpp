@@ -7,8 +7,7 @@ namespace pictures {
 Drawing::Drawing(const QString &name)
 {
     if (!m_recording.load(QStringLiteral(":/pictures/%1.pic").arg(name)))
-        qFatal("The picture %s cannot be read: its recording is missing or in a newer format.",
-               qPrintable(name));
+        qFatal("The picture %s cannot be read: its recording is missing or in a newer format.", qPrintable(name));
 }
 
 QSize Drawing::size() const

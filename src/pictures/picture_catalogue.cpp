@@ -21,8 +21,7 @@ constexpr int glyphCoverage = 128;
 
 QSize deviceSize(QSize size, qreal devicePixelRatio)
 {
-    return {int(std::ceil(size.width() * devicePixelRatio)),
-            int(std::ceil(size.height() * devicePixelRatio))};
+    return {int(std::ceil(size.width() * devicePixelRatio)), int(std::ceil(size.height() * devicePixelRatio))};
 }
 
 // Every pixel either ground or glyph, in a palette of those two colours.
@@ -51,9 +50,8 @@ QPixmap draw(const Picture &picture, qreal devicePixelRatio)
 {
     const Drawing drawing(picture.name);
     const QImage shapes = drawing.render(deviceSize(drawing.size(), devicePixelRatio));
-    QPixmap result = QPixmap::fromImage(picture.kind == Kind::Logo
-                                            ? onGround(shapes, picture.ground)
-                                            : twoColour(shapes, picture.ground));
+    QPixmap result = QPixmap::fromImage(picture.kind == Kind::Logo ? onGround(shapes, picture.ground)
+                                                                   : twoColour(shapes, picture.ground));
     result.setDevicePixelRatio(devicePixelRatio);
     return result;
 }

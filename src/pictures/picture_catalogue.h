@@ -15,8 +15,8 @@ using Kind = core::PictureKind;
 // One built-in picture as Qt draws it: a formula, a quantity symbol or the
 // logo. Its size is the one its drawing was made for.
 struct Picture {
-    QString name;       // e.g. "PicLambdaFromTs"
-    QColor ground;      // background colour of the picture
+    QString name;  // e.g. "PicLambdaFromTs"
+    QColor ground; // background colour of the picture
     // How the picture is said in Czech, for those who hear the page: symbols
     // by their names ("T alfa"), formulas as they are read aloud.
     QString spoken;

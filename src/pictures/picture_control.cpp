@@ -19,8 +19,8 @@ QAccessibleInterface *pictureAccessible(const QString &className, QObject *objec
 } // namespace
 
 PictureControl::PictureControl(const QString &pictureName, QWidget *parent)
-    : QWidget(parent)
-    , m_picture(pictures::find(pictureName))
+    : QWidget(parent),
+      m_picture(pictures::find(pictureName))
 {
     Q_ASSERT_X(m_picture, "PictureControl", qPrintable(pictureName));
     // Before anything asks for the control's accessible interface, which

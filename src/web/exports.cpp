@@ -113,13 +113,20 @@ private:
 const char *kindName(core::ControlKind kind)
 {
     switch (kind) {
-    case core::ControlKind::Label: return "Label";
-    case core::ControlKind::Button: return "Button";
-    case core::ControlKind::CheckBox: return "CheckBox";
-    case core::ControlKind::RadioButton: return "RadioButton";
-    case core::ControlKind::Memo: return "Memo";
-    case core::ControlKind::Picture: return "Picture";
-    case core::ControlKind::Announcement: return "Announcement";
+    case core::ControlKind::Label:
+        return "Label";
+    case core::ControlKind::Button:
+        return "Button";
+    case core::ControlKind::CheckBox:
+        return "CheckBox";
+    case core::ControlKind::RadioButton:
+        return "RadioButton";
+    case core::ControlKind::Memo:
+        return "Memo";
+    case core::ControlKind::Picture:
+        return "Picture";
+    case core::ControlKind::Announcement:
+        return "Announcement";
     }
     return "";
 }
@@ -127,14 +134,22 @@ const char *kindName(core::ControlKind kind)
 const char *colourName(core::Colour colour)
 {
     switch (colour) {
-    case core::Colour::Teal: return "Teal";
-    case core::Colour::Yellow: return "Yellow";
-    case core::Colour::White: return "White";
-    case core::Colour::Lime: return "Lime";
-    case core::Colour::Red: return "Red";
-    case core::Colour::WindowText: return "WindowText";
-    case core::Colour::HighlightedText: return "HighlightedText";
-    case core::Colour::WindowBackground: return "WindowBackground";
+    case core::Colour::Teal:
+        return "Teal";
+    case core::Colour::Yellow:
+        return "Yellow";
+    case core::Colour::White:
+        return "White";
+    case core::Colour::Lime:
+        return "Lime";
+    case core::Colour::Red:
+        return "Red";
+    case core::Colour::WindowText:
+        return "WindowText";
+    case core::Colour::HighlightedText:
+        return "HighlightedText";
+    case core::Colour::WindowBackground:
+        return "WindowBackground";
     }
     return "";
 }
@@ -142,9 +157,12 @@ const char *colourName(core::Colour colour)
 const char *pictureKindName(core::PictureKind kind)
 {
     switch (kind) {
-    case core::PictureKind::Symbol: return "Symbol";
-    case core::PictureKind::Formula: return "Formula";
-    case core::PictureKind::Logo: return "Logo";
+    case core::PictureKind::Symbol:
+        return "Symbol";
+    case core::PictureKind::Formula:
+        return "Formula";
+    case core::PictureKind::Logo:
+        return "Logo";
     }
     return "";
 }
@@ -153,19 +171,32 @@ const char *changeName(core::Change::Kind kind)
 {
     using Kind = core::Change::Kind;
     switch (kind) {
-    case Kind::HidePage: return "HidePage";
-    case Kind::ShowPage: return "ShowPage";
-    case Kind::Show: return "Show";
-    case Kind::Hide: return "Hide";
-    case Kind::Tick: return "Tick";
-    case Kind::Untick: return "Untick";
-    case Kind::Caption: return "Caption";
-    case Kind::Announce: return "Announce";
-    case Kind::Describe: return "Describe";
-    case Kind::Focus: return "Focus";
-    case Kind::Judged: return "Judged";
-    case Kind::Solved: return "Solved";
-    case Kind::End: return "End";
+    case Kind::HidePage:
+        return "HidePage";
+    case Kind::ShowPage:
+        return "ShowPage";
+    case Kind::Show:
+        return "Show";
+    case Kind::Hide:
+        return "Hide";
+    case Kind::Tick:
+        return "Tick";
+    case Kind::Untick:
+        return "Untick";
+    case Kind::Caption:
+        return "Caption";
+    case Kind::Announce:
+        return "Announce";
+    case Kind::Describe:
+        return "Describe";
+    case Kind::Focus:
+        return "Focus";
+    case Kind::Judged:
+        return "Judged";
+    case Kind::Solved:
+        return "Solved";
+    case Kind::End:
+        return "End";
     }
     return "";
 }
@@ -213,8 +244,8 @@ std::string describe()
     json.key("width").number(core::designFrame.width).key("height").number(core::designFrame.height);
     json.close('}');
     json.key("colours").open('{');
-    for (const core::Colour colour : {core::Colour::Teal, core::Colour::Yellow, core::Colour::White,
-                                      core::Colour::Lime, core::Colour::Red}) {
+    for (const core::Colour colour :
+         {core::Colour::Teal, core::Colour::Yellow, core::Colour::White, core::Colour::Lime, core::Colour::Red}) {
         json.key(colourName(colour));
         rgb(json, core::rgb(colour));
     }
@@ -374,8 +405,8 @@ EXPORTED("press") int press(int page, int length)
 EXPORTED("set_ticked") int setTicked(int page, int length, int ticked)
 {
     std::string_view box;
-    return answer(changes(names(page, std::size_t(length), box) ? drill().setTicked(page, box, ticked != 0)
-                                                                  : core::Changes{}));
+    return answer(
+        changes(names(page, std::size_t(length), box) ? drill().setTicked(page, box, ticked != 0) : core::Changes{}));
 }
 
 EXPORTED("close_page") int closePage(int page)

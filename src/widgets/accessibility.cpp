@@ -26,8 +26,7 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         const QList<QWidget *> controls = readableControls(widget());
-        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index])
-                                                     : nullptr;
+        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override

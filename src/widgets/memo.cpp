@@ -7,8 +7,7 @@
 
 #include <QSignalBlocker>
 
-Memo::Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize,
-           QWidget *parent)
+Memo::Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize, QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setObjectName(name);

@@ -14,8 +14,7 @@ class Memo : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize,
-         QWidget *parent);
+    Memo(const QString &name, const QStringList &lines, const QRect &geometry, int pixelSize, QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;

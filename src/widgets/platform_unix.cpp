@@ -75,7 +75,7 @@ private:
             return;
         const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
         QDBusMessage change = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                          QStringLiteral("StateChanged"));
+                                                         QStringLiteral("StateChanged"));
         change << QStringLiteral("visible") << int(visible) << 0
                << QVariant::fromValue(QDBusVariant(QVariant::fromValue(reference(bus, path))))
                << QVariant::fromValue(reference(bus, QStringLiteral("/org/a11y/atspi/accessible/root")));
@@ -95,16 +95,20 @@ private:
 bool onWaylandDesktop()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
 
 namespace platform {
 
-void prepareProcess() {}
+void prepareProcess()
+{
+}
 
-void markRunning() {}
+void markRunning()
+{
+}
 
 // The locale that governs numbers, chosen the way the C library chooses it;
 // a change reaches the program as a locale change event.
@@ -137,6 +141,8 @@ void preparePage(QWidget *page)
 
 // Screen readers on the accessibility bus speak a notification as it
 // appears; nothing more is needed.
-void announce(QWidget *, const QString &) {}
+void announce(QWidget *, const QString &)
+{
+}
 
 } // namespace platform

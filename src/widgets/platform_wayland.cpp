@@ -86,12 +86,12 @@ struct Libwayland {
             return function != nullptr;
         };
         return find(createQueue, "wl_display_create_queue") && find(createWrapper, "wl_proxy_create_wrapper")
-            && find(destroyWrapper, "wl_proxy_wrapper_destroy") && find(setQueue, "wl_proxy_set_queue")
-            && find(marshalConstructor, "wl_proxy_marshal_constructor")
-            && find(marshalConstructorVersioned, "wl_proxy_marshal_constructor_versioned")
-            && find(marshal, "wl_proxy_marshal") && find(addListener, "wl_proxy_add_listener")
-            && find(destroy, "wl_proxy_destroy") && find(roundtripQueue, "wl_display_roundtrip_queue")
-            && find(registryInterface, "wl_registry_interface");
+               && find(destroyWrapper, "wl_proxy_wrapper_destroy") && find(setQueue, "wl_proxy_set_queue")
+               && find(marshalConstructor, "wl_proxy_marshal_constructor")
+               && find(marshalConstructorVersioned, "wl_proxy_marshal_constructor_versioned")
+               && find(marshal, "wl_proxy_marshal") && find(addListener, "wl_proxy_add_listener")
+               && find(destroy, "wl_proxy_destroy") && find(roundtripQueue, "wl_display_roundtrip_queue")
+               && find(registryInterface, "wl_registry_interface");
     }
 };
 
@@ -109,8 +109,10 @@ const wl_interface *newTouch[] = {nullptr};
 const wl_message activationRequests[] = {
     {"destroy", "", untyped}, {"get_activation_token", "n", newToken}, {"activate", "so", untyped}};
 const wl_interface activationInterface = {"xdg_activation_v1", 1, 3, activationRequests, 0, nullptr};
-const wl_message tokenRequests[] = {{"set_serial", "uo", untyped}, {"set_app_id", "s", untyped},
-                                    {"set_surface", "o", untyped}, {"commit", "", untyped},
+const wl_message tokenRequests[] = {{"set_serial", "uo", untyped},
+                                    {"set_app_id", "s", untyped},
+                                    {"set_surface", "o", untyped},
+                                    {"commit", "", untyped},
                                     {"destroy", "", untyped}};
 const wl_message tokenEvents[] = {{"done", "s", untyped}};
 const wl_interface tokenInterface = {"xdg_activation_token_v1", 1, 5, tokenRequests, 1, tokenEvents};
@@ -118,13 +120,17 @@ const wl_message seatRequests[] = {
     {"get_pointer", "n", newPointer}, {"get_keyboard", "n", newKeyboard}, {"get_touch", "n", newTouch}};
 const wl_message seatEvents[] = {{"capabilities", "u", untyped}};
 const wl_interface seatInterface = {"wl_seat", 1, 3, seatRequests, 1, seatEvents};
-const wl_message keyboardEvents[] = {{"keymap", "uhu", untyped}, {"enter", "uoa", untyped},
-                                     {"leave", "uo", untyped}, {"key", "uuuu", untyped},
+const wl_message keyboardEvents[] = {{"keymap", "uhu", untyped},
+                                     {"enter", "uoa", untyped},
+                                     {"leave", "uo", untyped},
+                                     {"key", "uuuu", untyped},
                                      {"modifiers", "uuuuu", untyped}};
 const wl_interface keyboardInterface = {"wl_keyboard", 1, 0, nullptr, 5, keyboardEvents};
 const wl_message pointerRequests[] = {{"set_cursor", "u?oii", untyped}};
-const wl_message pointerEvents[] = {{"enter", "uoff", untyped}, {"leave", "uo", untyped},
-                                    {"motion", "uff", untyped}, {"button", "uuuu", untyped},
+const wl_message pointerEvents[] = {{"enter", "uoff", untyped},
+                                    {"leave", "uo", untyped},
+                                    {"motion", "uff", untyped},
+                                    {"button", "uuuu", untyped},
                                     {"axis", "uuf", untyped}};
 const wl_interface pointerInterface = {"wl_pointer", 1, 1, pointerRequests, 5, pointerEvents};
 
@@ -169,9 +175,8 @@ public:
         if (!m_pressSerial)
             return {};
         wl_proxy *token = m_wl.marshalConstructor(m_activation, activationGetToken, &tokenInterface, nullptr);
-        static Handler tokenHandlers[] = {reinterpret_cast<Handler>(+[](void *data, wl_proxy *, const char *token) {
-            *static_cast<QByteArray *>(data) = token;
-        })};
+        static Handler tokenHandlers[] = {reinterpret_cast<Handler>(
+            +[](void *data, wl_proxy *, const char *token) { *static_cast<QByteArray *>(data) = token; })};
         QByteArray given;
         m_wl.addListener(token, tokenHandlers, &given);
         m_wl.marshal(token, tokenSetSerial, m_pressSerial, m_seat);
@@ -223,18 +228,17 @@ private:
     void bind(wl_proxy *registry, uint32_t name, const char *interface)
     {
         const QByteArray bound(interface);
-        const wl_interface *wanted = bound == activationInterface.name ? &activationInterface
-                                   : bound == seatInterface.name && !m_seat ? &seatInterface
-                                                                            : nullptr;
+        const wl_interface *wanted = bound == activationInterface.name        ? &activationInterface
+                                     : bound == seatInterface.name && !m_seat ? &seatInterface
+                                                                              : nullptr;
         if (!wanted)
             return;
-        wl_proxy *proxy = m_wl.marshalConstructorVersioned(registry, registryBind, wanted, 1, name, wanted->name, 1,
-                                                           nullptr);
+        wl_proxy *proxy =
+            m_wl.marshalConstructorVersioned(registry, registryBind, wanted, 1, name, wanted->name, 1, nullptr);
         if (wanted == &seatInterface) {
             m_seat = proxy;
-            static Handler seatHandlers[] = {reinterpret_cast<Handler>(+[](void *data, wl_proxy *, uint32_t caps) {
-                static_cast<Desktop *>(data)->follow(caps);
-            })};
+            static Handler seatHandlers[] = {reinterpret_cast<Handler>(
+                +[](void *data, wl_proxy *, uint32_t caps) { static_cast<Desktop *>(data)->follow(caps); })};
             m_wl.addListener(m_seat, seatHandlers, this);
         } else {
             m_activation = proxy;
@@ -307,7 +311,9 @@ class ActivationOnExposure : public QObject
 {
 public:
     ActivationOnExposure(QWidget *page, QByteArray token)
-        : QObject(page), m_page(page), m_token(std::move(token))
+        : QObject(page),
+          m_page(page),
+          m_token(std::move(token))
     {
         if (page->windowHandle()->isExposed())
             activate();
@@ -370,9 +376,13 @@ void handKeyboardTo(QWidget *page)
 // and the page takes whatever Qt's own activation gets it.
 namespace platform {
 
-void handKeyboardFrom(QWidget *) {}
+void handKeyboardFrom(QWidget *)
+{
+}
 
-void handKeyboardTo(QWidget *) {}
+void handKeyboardTo(QWidget *)
+{
+}
 
 } // namespace platform
 

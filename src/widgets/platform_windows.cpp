@@ -37,12 +37,18 @@ bool announcesSettingChanges()
     return false;
 }
 
-void preparePage(QWidget *) {}
+void preparePage(QWidget *)
+{
+}
 
 // A program that has the foreground may bring any of its windows forward.
-void handKeyboardFrom(QWidget *) {}
+void handKeyboardFrom(QWidget *)
+{
+}
 
-void handKeyboardTo(QWidget *) {}
+void handKeyboardTo(QWidget *)
+{
+}
 
 // Screen readers on Windows hear of an announcement through UI Automation's
 // notification event, which Qt raises for its announcement event.

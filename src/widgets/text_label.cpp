@@ -83,10 +83,10 @@ QRect inkSpan(const QString &caption, const QFont &font, const QPalette &palette
 
 } // namespace
 
-TextLabel::TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height,
-                     const QFont &font, const QColor &colour, QWidget *parent)
-    : QLabel(parent)
-    , m_designHeight(height)
+TextLabel::TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height, const QFont &font,
+                     const QColor &colour, QWidget *parent)
+    : QLabel(parent),
+      m_designHeight(height)
 {
     setObjectName(name);
     setFont(font);

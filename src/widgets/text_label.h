@@ -19,8 +19,8 @@ class TextLabel : public QLabel
     Q_OBJECT
 
 public:
-    TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height,
-              const QFont &font, const QColor &colour, QWidget *parent);
+    TextLabel(const QString &name, const QString &caption, QPoint topLeft, int height, const QFont &font,
+              const QColor &colour, QWidget *parent);
 
     // Sets the caption; on screen, the label fits it at once.
     void setCaption(const QString &caption);

@@ -66,22 +66,22 @@ inline int runAll()
 
 } // namespace check
 
-#define CHECK_CASE(name)                                                                                           \
-    static void name();                                                                                            \
-    static const check::Registration name##Registration(#name, name);                                             \
+#define CHECK_CASE(name)                                                                                               \
+    static void name();                                                                                                \
+    static const check::Registration name##Registration(#name, name);                                                  \
     static void name()
 
-#define CHECK(...)                                                                                           \
-    do {                                                                                                           \
-        if (!(__VA_ARGS__))                                                                                          \
-            check::fail(__FILE__, __LINE__, #__VA_ARGS__);                                                           \
+#define CHECK(...)                                                                                                     \
+    do {                                                                                                               \
+        if (!(__VA_ARGS__))                                                                                            \
+            check::fail(__FILE__, __LINE__, #__VA_ARGS__);                                                             \
     } while (false)
 
-#define CHECK_EQUAL(actual, expected)                                                                              \
-    do {                                                                                                           \
-        const auto &actualValue = (actual);                                                                        \
-        const auto &expectedValue = (expected);                                                                    \
-        if (!(actualValue == expectedValue))                                                                       \
-            check::fail(__FILE__, __LINE__,                                                                        \
-                        #actual " is " + check::shown(actualValue) + ", not " + check::shown(expectedValue));     \
+#define CHECK_EQUAL(actual, expected)                                                                                  \
+    do {                                                                                                               \
+        const auto &actualValue = (actual);                                                                            \
+        const auto &expectedValue = (expected);                                                                        \
+        if (!(actualValue == expectedValue))                                                                           \
+            check::fail(__FILE__, __LINE__,                                                                            \
+                        #actual " is " + check::shown(actualValue) + ", not " + check::shown(expectedValue));          \
     } while (false)

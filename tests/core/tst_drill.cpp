@@ -135,9 +135,9 @@ std::string lastText(const core::Changes &changes, Kind kind, const std::string 
 const std::string &spokenName(int page, const std::string &control)
 {
     const std::vector<core::Control> &controls = core::pageSet()[std::size_t(page)].controls;
-    return std::find_if(controls.begin(), controls.end(), [&](const core::Control &each) {
-        return each.name == control;
-    })->spokenName;
+    return std::find_if(controls.begin(), controls.end(),
+                        [&](const core::Control &each) { return each.name == control; })
+        ->spokenName;
 }
 
 CHECK_CASE(aCheckTellsEveryRowsVerdictToItsBoxesAndReportsWhatWasTicked)
@@ -161,8 +161,8 @@ CHECK_CASE(aCheckTellsEveryRowsVerdictToItsBoxesAndReportsWhatWasTicked)
         for (std::size_t row = 0; row < judged.rows.size() && row < reported.size(); ++row) {
             const bool last = row + 1 == judged.rows.size();
             const std::string ticked = row == 0 ? wrongBox : last ? std::string() : judged.rows[row].rightBox;
-            CHECK(reported[row] == (Change{Kind::Judged, page, judged.rows[row].rightBox, ticked,
-                                           judged.rows[row].spokenName}));
+            CHECK(reported[row]
+                  == (Change{Kind::Judged, page, judged.rows[row].rightBox, ticked, judged.rows[row].spokenName}));
             const bool right = row != 0 && !last;
             const std::string &verdict = spokenName(page, right ? judged.rows[row].right : judged.rows[row].wrong);
             for (const std::string &box : judged.groups[row])

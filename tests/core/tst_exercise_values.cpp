@@ -38,9 +38,8 @@ CHECK_CASE(exercise1)
 
 CHECK_CASE(exercise2)
 {
-    compareBits(core::exercise2().computeResults(),
-                {0.00025000000000000000520417042793042128323577344417572021484375,
-                 163.28797808102052613321575336158275604248046875});
+    compareBits(core::exercise2().computeResults(), {0.00025000000000000000520417042793042128323577344417572021484375,
+                                                     163.28797808102052613321575336158275604248046875});
 }
 
 CHECK_CASE(exercise3)

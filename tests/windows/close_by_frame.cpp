@@ -122,7 +122,8 @@ void expectAlone(const std::wstring &caption, const std::string &after)
     const DWORD deadline = GetTickCount() + 20000;
     while (!alone(caption)) {
         if (GetTickCount() > deadline)
-            throw Failure{"after " + after + ": " + describe(shown()) + " on screen, not " + narrow(caption) + " alone"};
+            throw Failure{"after " + after + ": " + describe(shown()) + " on screen, not " + narrow(caption)
+                          + " alone"};
         Sleep(20);
     }
     for (int i = 0; i < 20; ++i) {

@@ -123,8 +123,8 @@ Control describe(const Automation &automation, HWND window)
     if (SUCCEEDED(automation.getPropertyValue(node, controlTypeProperty, &value)) && value.vt == VT_I4)
         control.type = value.lVal;
     VariantClear(&value);
-    for (auto [property, text] : {std::pair{nameProperty, &control.name},
-                                  std::pair{fullDescriptionProperty, &control.description}}) {
+    for (auto [property, text] :
+         {std::pair{nameProperty, &control.name}, std::pair{fullDescriptionProperty, &control.description}}) {
         if (SUCCEEDED(automation.getPropertyValue(node, property, &value)) && value.vt == VT_BSTR && value.bstrVal)
             *text = value.bstrVal;
         VariantClear(&value);
@@ -228,11 +228,11 @@ void click(const Control &control)
 
 Children::const_iterator find(const Children &children, int type, const std::wstring &name)
 {
-    const auto found = std::find_if(children.begin(), children.end(), [&](const Child &child) {
-        return child.type == type && child.name == name;
-    });
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [&](const Child &child) { return child.type == type && child.name == name; });
     if (found == children.end())
-        throw Failure{"UI Automation finds no control of type " + std::to_string(type) + " named \"" + utf8(name) + "\""};
+        throw Failure{"UI Automation finds no control of type " + std::to_string(type) + " named \"" + utf8(name)
+                      + "\""};
     return found;
 }
 
@@ -243,7 +243,8 @@ void expectRowsReadInOrder(const Children &children)
     for (const core::JudgedRow &judged : exerciseOneRows()) {
         const std::wstring row = wide(judged.spokenName);
         const auto label = find(children, Text, row);
-        const bool boxesFollow = children.end() - label > 5
+        const bool boxesFollow =
+            children.end() - label > 5
             && std::all_of(label + 1, label + 6, [](const Child &child) { return child.type == CheckBox; });
         if (!boxesFollow)
             throw Failure{"the five boxes of \"" + utf8(row) + "\" are not read right after it"};
@@ -323,9 +324,8 @@ std::wstring solveExerciseOne(IUIAutomation *automation, HWND page)
     clickIn(find(children, Button, L"Kontrola řešení příkladu")->place);
     for (int i = 0; i < 100; ++i) {
         const Children checked = childrenOf(automation, page);
-        const auto announcement = std::find_if(checked.begin(), checked.end(), [](const Child &child) {
-            return child.name.starts_with(L"Správně ");
-        });
+        const auto announcement = std::find_if(checked.begin(), checked.end(),
+                                               [](const Child &child) { return child.name.starts_with(L"Správně "); });
         if (announcement != checked.end()) {
             expectTheCheckHeard(checked, announcement->name);
             return announcement->name;
@@ -378,7 +378,8 @@ int main(int argc, char **argv)
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::string commandLine = std::string("\"") + argv[1] + "\"";
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         std::printf("FAIL - cannot start %s\n", argv[1]);
         return 1;
     }
