@@ -10,13 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/source-date.sh"
 source "$root/scripts/debian13.sh" "$@"
-"$root/scripts/install-deps.sh" windows
-qt="$("$root/scripts/build-qt.sh" windows)"
-
 build="$root/build-windows"
-"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh"
-cmake --build "$build" --parallel "$(nproc)"
+bash "$root/scripts/windows-build.sh" build-windows
 
 # The tests run under Wine on one private X server, which the end-to-end
 # test shows its windows on.
